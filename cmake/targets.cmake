@@ -12,6 +12,11 @@ set(KESTROVA_COMMON_HEADERS
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 target_precompile_headers(common PRIVATE ${KESTROVA_COMMON_HEADERS})
 
+if(KESTROVA_SANITIZERS)
+    target_sources(common INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp>)
+endif()
+
 # Gives `target` every source file under `folders`, which are relative to the calling file.
 function(kestrova_sources target folders)
     list(TRANSFORM folders APPEND /*.cpp)

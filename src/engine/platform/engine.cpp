@@ -1,0 +1,56 @@
+#include "engine/platform/engine.h"
+
+#include "engine/scene/template.h"
+
+namespace engine {
+
+Engine::Engine(const EngineSettings& settings)
+    : system_(settings.system),
+      screen_(settings.width, settings.height),
+      wallClock_(settings.simulatedStart),
+      random_(settings.seed),
+      preferences_(settings.system.dataFolder),
+      resources_(settings.contentFolders) {
+    RegisterTemplateLoaders();
+}
+
+Engine::~Engine() {
+    // Components go while every service that they might call is still there.
+    scene_.DestroyAll();
+    resources_.UnloadUnused();
+}
+
+void Engine::Step(double realSeconds) {
+    if (!focused_) return;
+
+    time_.Advance(realSeconds);
+    input_.BeginFrame();
+    sceneLoader_.Advance();
+    scene_.BeginFrame();
+
+    while (time_.NextFixedStep()) {
+        scene_.FixedStep();
+    }
+
+    scene_.FrameStep();
+
+    scene_.LateStep();
+
+    scene_.EndFrame();
+    preferences_.EndFrame();
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    if (focused) {
+        scene_.NotifyPause(false);
+        scene_.NotifyFocus(true);
+    } else {
+        input_.ReleaseAll();
+        scene_.NotifyFocus(false);
+        scene_.NotifyPause(true);
+    }
+    preferences_.Commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/scene/template.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/style_sheet.h"
+#include "engine/scene/tree_reader.h"
+
+namespace engine {
+
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
+    return Scene::Get().Add(original.Clone(), parent);
+}
+
+SceneObject& Instantiate(const Template& original, SceneObject* parent) {
+    return Instantiate(original.Root(), parent);
+}
+
+SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
+    Resources& resources = Resources::Get();
+    if (const auto original = resources.Load<Template>(path))
+        return &Instantiate(*original, parent);
+    if (!resources.Has<Template>(path)) Log::Error("There is no template \"{}\"", path);
+    return nullptr;
+}
+
+void RegisterTemplateLoaders() {
+    Resources::Get().AddLoader<StyleSheet>(".styles.yaml", StyleSheet::Load);
+    Resources::Get().AddLoader<Template>(".yaml", [](const ResourceFile& file) {
+        TreeReader reader;
+        auto root = reader.Read(file.Yaml(), file.path.substr(file.path.rfind('/') + 1));
+        return std::make_shared<Template>(std::move(root), reader.Sources());
+    });
+}
+
+}  // namespace engine

@@ -85,7 +85,8 @@ Vec4 ClipTrack::Sample(float time, std::uint32_t& cursor) const {
 }
 
 AnimationClip::AnimationClip(std::string name, std::vector<ClipTrack> tracks, WrapMode wrap)
-    : name_(std::move(name)), tracks_(std::move(tracks)), wrap_(wrap) {
+    : tracks_(std::move(tracks)), wrap_(wrap) {
+    path = std::move(name);
     std::erase_if(tracks_, [](const ClipTrack& track) { return track.keys.empty(); });
     for (ClipTrack& track : tracks_) {
         length_ = std::max(length_, track.keys.back().time);
@@ -97,15 +98,16 @@ AnimationClip::AnimationClip(std::string name, std::vector<ClipTrack> tracks, Wr
     }
 }
 
-AnimationClip AnimationClip::Read(std::string name, const DataNode& file) {
-    file.AllowOnly({"wrap", "tracks"});
+std::shared_ptr<AnimationClip> AnimationClip::FromData(const DataNode& data) {
+    data.AllowOnly({"name", "wrap", "tracks"});
     std::vector<ClipTrack> tracks;
-    for (const auto& [path, properties] : file["tracks"].Entries()) {
+    for (const auto& [object, properties] : data["tracks"].Entries()) {
         for (const auto& [property, keys] : properties.Entries()) {
-            tracks.push_back(ReadTrack(path, property, keys));
+            tracks.push_back(ReadTrack(object, property, keys));
         }
     }
-    return {std::move(name), std::move(tracks), file.Get("wrap", WrapMode::Once)};
+    return std::make_shared<AnimationClip>(data.Get<std::string>("name", ""), std::move(tracks),
+                                           data.Get("wrap", WrapMode::Once));
 }
 
 }  // namespace engine

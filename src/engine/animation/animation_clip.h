@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/easing.h"
-#include "engine/core/data_node.h"
 #include "engine/core/math.h"
+#include "engine/resources/resource.h"
 
 namespace engine {
 
@@ -44,15 +45,14 @@ struct ClipTrack {
 };
 
 /// A named piece of motion. It is shared among all who play it and knows none of them.
-class AnimationClip {
+class AnimationClip final : public Resource {
 public:
     /// Tracks without keys are dropped. The clip lasts until its last key.
     AnimationClip(std::string name, std::vector<ClipTrack> tracks, WrapMode wrap = WrapMode::Once);
 
-    /// Reads a `.clip.yaml` file; see docs/animation.md. Throws `DataError`.
-    static AnimationClip Read(std::string name, const DataNode& file);
+    /// Reads a `.clip.yaml` file, or the same map written in place. Throws `DataError`.
+    static std::shared_ptr<AnimationClip> FromData(const DataNode& data);
 
-    const std::string& Name() const { return name_; }
     const std::vector<ClipTrack>& Tracks() const { return tracks_; }
     float Length() const { return length_; }
 
@@ -60,7 +60,6 @@ public:
     WrapMode Wrap() const { return wrap_; }
 
 private:
-    std::string name_;
     std::vector<ClipTrack> tracks_;
     WrapMode wrap_;
     float length_ = 0;

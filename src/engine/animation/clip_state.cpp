@@ -23,6 +23,11 @@ float ClipState::NormalizedTime() const {
     return Length() > 0 ? static_cast<float>(time / Length()) : 1;
 }
 
+void ClipState::AddEvent(ClipEvent event) {
+    const auto place = std::ranges::upper_bound(events_, event.time, {}, &ClipEvent::time);
+    events_.insert(place, std::move(event));
+}
+
 void ClipState::Advance(double seconds, std::vector<ClipEvent>& passed) {
     if (weight_ != targetWeight_) {
         due_ = true;
@@ -37,9 +42,13 @@ void ClipState::Advance(double seconds, std::vector<ClipEvent>& passed) {
     time += seconds * speed;
     if (!Repeats()) time = std::max(time, 0.0);
     CollectEvents(from, time, passed);
-    shownTime_ = TimeInClip();
-    due_ = true;
+    Show();
     if (wrap == WrapMode::Once && (speed < 0 ? time <= 0 : time >= Length())) Stop();
+}
+
+void ClipState::Show() {
+    if (enabled_) shownTime_ = TimeInClip();
+    due_ = due_ || enabled_ || weight_ != targetWeight_;
 }
 
 void ClipState::CollectEvents(double from, double to, std::vector<ClipEvent>& passed) const {
@@ -52,6 +61,7 @@ void ClipState::CollectEvents(double from, double to, std::vector<ClipEvent>& pa
 
     const double period = wrap == WrapMode::Loop ? length : 2 * length;
     const bool arrived = !Repeats() && (to == 0 || to == length);
+    const std::ptrdiff_t first = std::ssize(passed);
     for (const ClipEvent& event : events_) {
         const double moment = std::clamp<double>(event.time, 0, length);
         if (PassesRepeat(from, to, moment, period) || (arrived && moment == to) ||
@@ -59,6 +69,7 @@ void ClipState::CollectEvents(double from, double to, std::vector<ClipEvent>& pa
             passed.push_back(event);
         }
     }
+    if (to < from) std::reverse(passed.begin() + first, passed.end());
 }
 
 void ClipState::FadeTo(float weight, float seconds) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_rig.h"
 #include "engine/core/type_info.h"
 
 namespace engine {
@@ -40,7 +42,7 @@ public:
     float Weight() const { return weight_; }
 
     /// The event is this state's alone: other players of the clip do not get it.
-    void AddEvent(ClipEvent event) { events_.push_back(std::move(event)); }
+    void AddEvent(ClipEvent event);
 
     /// Seconds. It grows past the length in every mode but `Once`, where the end resets it to 0.
     double time = 0;
@@ -58,6 +60,9 @@ private:
     /// Moves the time and the weight on, and appends the events that were passed.
     void Advance(double seconds, std::vector<ClipEvent>& passed);
     void CollectEvents(double from, double to, std::vector<ClipEvent>& passed) const;
+
+    /// Enters the next pose, if it is playing or fading.
+    void Show();
     void FadeTo(float weight, float seconds);
     void Stop();
 
@@ -79,6 +84,12 @@ private:
 
     /// Whether the next pose includes this clip.
     bool due_ = false;
+
+    /// Whether its object was switched off since it last played, which leaves nothing to fade from.
+    bool forgotten_ = false;
+
+    /// Made when the clip is first shown.
+    std::optional<ClipRig::Binding> binding_;
 };
 
 }  // namespace engine

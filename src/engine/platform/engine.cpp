@@ -33,6 +33,7 @@ void Engine::Step(double realSeconds) {
     }
 
     scene_.FrameStep();
+    animations_.Step();
 
     scene_.LateStep();
 

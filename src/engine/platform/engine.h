@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/animations.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/system.h"
@@ -59,6 +60,7 @@ private:
     Preferences preferences_;
     ComponentRegistry components_;
     Resources resources_;
+    Animations animations_;
     Scene scene_;
     SceneLoader sceneLoader_;
 

@@ -30,12 +30,16 @@ Log::Listener::~Listener() {
     std::erase(listeners, &callback_);
 }
 
+std::string Log::Marked(Level level, std::string_view line) {
+    return fmt::format("{}{}", Prefix(level), line);
+}
+
 void Log::Write(Level level, std::string_view line) {
     const std::scoped_lock lock(logMutex);
     for (const auto* listener : listeners) (*listener)(level, line);
 
     // Not fmt::print, which throws when the stream is closed or its disk is full.
-    if (listeners.empty()) std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
+    if (listeners.empty()) std::fputs((Marked(level, line) + '\n').c_str(), stderr);
 }
 
 }  // namespace engine

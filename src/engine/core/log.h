@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +30,9 @@ public:
     };
 
     static void Write(Level level, std::string_view line);
+
+    /// The line as it is shown: after "warning: " or "error: " when it is one.
+    static std::string Marked(Level level, std::string_view line);
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {

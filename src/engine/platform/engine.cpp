@@ -1,5 +1,6 @@
 #include "engine/platform/engine.h"
 
+#include "engine/platform/host.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ Engine::Engine(const EngineSettings& settings)
       preferences_(settings.system.dataFolder),
       resources_(settings.contentFolders) {
     RegisterTemplateLoaders();
+    RegisterAudio();
 }
 
 Engine::~Engine() {
@@ -27,6 +29,7 @@ void Engine::Step(double realSeconds) {
     input_.BeginFrame();
     sceneLoader_.Advance();
     scene_.BeginFrame();
+    if (Host::Exists()) Host::Get().DeliverMessages();
 
     while (time_.NextFixedStep()) {
         scene_.FixedStep();
@@ -38,11 +41,13 @@ void Engine::Step(double realSeconds) {
     scene_.LateStep();
 
     scene_.EndFrame();
+    audio_.EndFrame();
     preferences_.EndFrame();
 }
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
+    audio_.SetPaused(!focused);
     if (focused) {
         scene_.NotifyPause(false);
         scene_.NotifyFocus(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animations.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/system.h"
@@ -58,6 +59,7 @@ private:
     Random random_;
     Input input_;
     Preferences preferences_;
+    Audio audio_;
     ComponentRegistry components_;
     Resources resources_;
     Animations animations_;

@@ -16,8 +16,8 @@ constexpr float kShownDecibels = 80;
 /// The strength of one frequency around `center`, heard over a number of its own cycles.
 float Strength(const Samples& samples, int rate, std::ptrdiff_t center, float hertz) {
     constexpr float kCycles = 24;
-    const auto reach = static_cast<std::ptrdiff_t>(
-        FramesIn(std::clamp(kCycles / hertz, 0.008f, 0.1f) / 2, rate));
+    const auto reach =
+        static_cast<std::ptrdiff_t>(FramesIn(std::clamp(kCycles / hertz, 0.008f, 0.1f) / 2, rate));
     const std::complex<float> turn = std::polar(1.0f, 2 * kPi * hertz / static_cast<float>(rate));
     std::complex<float> probe = 1;
     std::complex<float> sum = 0;
@@ -57,7 +57,8 @@ float Seam(const Recording& recording) {
     float worst = 0;
     for (const Samples& channel : recording.channels) {
         const auto kink = [&](std::size_t i) {
-            return std::abs(channel[(i + count - 1) % count] - 2 * channel[i] + channel[(i + 1) % count]);
+            return std::abs(channel[(i + count - 1) % count] - 2 * channel[i] +
+                            channel[(i + 1) % count]);
         };
         float sharpest = 1e-4f;
         for (std::size_t i = 1; i < reach; ++i) {
@@ -86,10 +87,12 @@ Image Portrait(const Recording& recording, int width, int height) {
         for (int y = row(*high); y <= row(*low); ++y) portrait.At(x, y) = Rgba(0x8FD05A);
 
         for (int y = waveHeight; y < height; ++y) {
-            const float share = static_cast<float>(height - y) / static_cast<float>(height - waveHeight);
+            const float share =
+                static_cast<float>(height - y) / static_cast<float>(height - waveHeight);
             const float hertz = kLowestShown * std::pow(kHighestShown / kLowestShown, share);
             if (hertz * 2 > static_cast<float>(recording.rate)) continue;
-            const float level = ToDecibels(Strength(samples, recording.rate, (first + last) / 2, hertz));
+            const float level =
+                ToDecibels(Strength(samples, recording.rate, (first + last) / 2, hertz));
             portrait.At(x, y) = Vec4(Spline(heat, 1 + level / kShownDecibels), 1);
         }
     });

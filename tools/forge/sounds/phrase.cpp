@@ -32,14 +32,17 @@ Phrase ReadPhrase(const DataNode& text, float step, float beatsPerBar) {
             continue;
         }
         const std::vector<std::string_view> halves = engine::Split(word, ':');
-        const float length = halves.size() > 1 ? engine::ParseNumber<float>(halves[1]).value_or(0) : step;
+        const float length =
+            halves.size() > 1 ? engine::ParseNumber<float>(halves[1]).value_or(0) : step;
         if (length <= 0) text.Fail("'" + word + "' has no length");
 
         for (const std::string_view name : engine::Split(halves[0], '+')) {
             if (name == ".") continue;
-            const std::optional<float> semitones = name == "x" || name == "o" ? 0 : SemitonesOf(name);
+            const std::optional<float> semitones =
+                name == "x" || name == "o" ? 0 : SemitonesOf(name);
             if (!semitones) text.Fail("'" + word + "' is no note");
-            phrase.notes.push_back({phrase.length, length, *semitones, name == "o" ? kSoftStroke : 0});
+            phrase.notes.push_back(
+                {phrase.length, length, *semitones, name == "o" ? kSoftStroke : 0});
         }
         phrase.length += length;
     }

@@ -45,7 +45,8 @@ std::vector<Take> RecordAll(Job& job, const std::string& file) {
     }
     const DataNode recipes = job.Recipe("clips/" + file + ".yaml");
     std::vector<Take> takes(recipes.Entries().size());
-    ParallelFor(takes.size(), [&](std::size_t i) { takes[i] = Record(recipes.Entries()[i], patches); });
+    ParallelFor(takes.size(),
+                [&](std::size_t i) { takes[i] = Record(recipes.Entries()[i], patches); });
     return takes;
 }
 
@@ -66,8 +67,9 @@ void DrawSheet(Job& job, const std::string& file) {
         const Recording& recording = take.recording;
         const bool isLong = recording.Seconds() > kLongSeconds;
         Image portrait = Portrait(recording, isLong ? 1920 : 320, isLong ? 240 : 160);
-        std::string figures = fmt::format("{:.2f} s, peak {:.1f}, loudness {:.1f}",
-                                          recording.Seconds(), Peak(recording), Loudness(recording));
+        std::string figures =
+            fmt::format("{:.2f} s, peak {:.1f}, loudness {:.1f}", recording.Seconds(),
+                        Peak(recording), Loudness(recording));
         if (take.sound.loop > 0) figures += fmt::format(", seam {:.1f}", Seam(recording));
         DrawText(portrait, figures, Vec2(4, portrait.Height() - 18), 17);
         sheet.Add(take.name, std::move(portrait));

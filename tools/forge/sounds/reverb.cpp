@@ -60,7 +60,8 @@ std::vector<Samples> Echoes(const Reverb& reverb, const Recording& dry) {
             Line& line = lines[i];
             const std::size_t side = i % input.size();
             const float reflected = line.smoothed - sum * 2 / kLineSeconds.size();
-            line.memory[frame % line.memory.size()] = input[side][frame] + reflected * line.feedback;
+            line.memory[frame % line.memory.size()] =
+                input[side][frame] + reflected * line.feedback;
             wet[side][frame] += i % 4 < 2 ? line.smoothed : -line.smoothed;
         }
     }

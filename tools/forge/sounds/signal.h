@@ -23,11 +23,16 @@ struct Recording {
     std::vector<Samples> channels;
 };
 
-inline float FromDecibels(float decibels) { return std::pow(10.0f, decibels / 20); }
-inline float ToDecibels(float amplitude) { return 20 * std::log10(std::max(amplitude, 1e-6f)); }
+inline float FromDecibels(float decibels) {
+    return std::pow(10.0f, decibels / 20);
+}
+inline float ToDecibels(float amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1e-6f));
+}
 
 inline std::size_t FramesIn(float seconds, int rate) {
-    return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * static_cast<double>(rate)));
+    return static_cast<std::size_t>(
+        std::lround(std::max(seconds, 0.0f) * static_cast<double>(rate)));
 }
 
 /// A two-pole filter that stays stable while it is being retuned.

@@ -78,7 +78,8 @@ private:
             return;
         }
         const auto patch = patches_.find(layer.play.Text());
-        if (patch == patches_.end()) layer.play.Fail("there is no patch '" + layer.play.Text() + "'");
+        if (patch == patches_.end())
+            layer.play.Fail("there is no patch '" + layer.play.Text() + "'");
         if (cue.depth > kDeepestNesting) layer.play.Fail("the patch plays itself");
         for (const Layer& part : patch->second) Schedule(part, cue);
     }
@@ -86,7 +87,8 @@ private:
     void Add(const Samples& samples, const Cue& cue) {
         const std::size_t first = FramesIn(cue.seconds, sound_.rate);
         mix_.Resize(std::max(mix_.Frames(), first + samples.size()));
-        const Vec2 sides = sound_.stereo ? OnCircle(45 + 45 * std::clamp(cue.pan, -1.0f, 1.0f)) : Vec2(1);
+        const Vec2 sides =
+            sound_.stereo ? OnCircle(45 + 45 * std::clamp(cue.pan, -1.0f, 1.0f)) : Vec2(1);
         for (int side = 0; side < std::ssize(mix_.channels); ++side) {
             const float gain = FromDecibels(cue.gain) * sides[side];
             for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -125,11 +127,14 @@ void Master(Recording& recording, float loudness) {
 /// A sound that has faded would otherwise keep one of the player's few sources busy.
 void TrimSilence(Recording& recording) {
     const float threshold = FromDecibels(kInaudible);
-    const auto isSilent = [&](const Samples& channel) { return std::abs(channel.back()) < threshold; };
+    const auto isSilent = [&](const Samples& channel) {
+        return std::abs(channel.back()) < threshold;
+    };
     while (recording.Frames() > 1 && std::ranges::all_of(recording.channels, isSilent)) {
         recording.Resize(recording.Frames() - 1);
     }
-    const std::size_t fade = std::min(FramesIn(kLastFadeSeconds, recording.rate), recording.Frames() / 4);
+    const std::size_t fade =
+        std::min(FramesIn(kLastFadeSeconds, recording.rate), recording.Frames() / 4);
     for (Samples& channel : recording.channels) {
         for (std::size_t i = 0; i < fade; ++i) {
             channel[channel.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
@@ -140,11 +145,33 @@ void TrimSilence(Recording& recording) {
 }  // namespace
 
 void Layer::Describe(Description<Layer>& type) {
-    type.Inherit<Voice>().Field("play", &Layer::play).Field("at", &Layer::at).Field("gain", &Layer::gain).Field("pan", &Layer::pan).Field("speed", &Layer::speed).Field("stretch", &Layer::stretch).Field("times", &Layer::times).Field("every", &Layer::every).Field("fade", &Layer::fade).Field("scatter", &Layer::scatter).Field("vary", &Layer::vary).Field("notes", &Layer::notes).Field("step", &Layer::step).Field("keys", &Layer::keys);
+    type.Inherit<Voice>()
+        .Field("play", &Layer::play)
+        .Field("at", &Layer::at)
+        .Field("gain", &Layer::gain)
+        .Field("pan", &Layer::pan)
+        .Field("speed", &Layer::speed)
+        .Field("stretch", &Layer::stretch)
+        .Field("times", &Layer::times)
+        .Field("every", &Layer::every)
+        .Field("fade", &Layer::fade)
+        .Field("scatter", &Layer::scatter)
+        .Field("vary", &Layer::vary)
+        .Field("notes", &Layer::notes)
+        .Field("step", &Layer::step)
+        .Field("keys", &Layer::keys);
 }
 
 void Sound::Describe(Description<Sound>& type) {
-    type.Field("layers", &Sound::layers).Field("loudness", &Sound::loudness).Field("rate", &Sound::rate).Field("stereo", &Sound::stereo).Field("tempo", &Sound::tempo).Field("beatsPerBar", &Sound::beatsPerBar).Field("loop", &Sound::loop).Field("reverb", &Sound::reverb).Field("aliases", &Sound::aliases);
+    type.Field("layers", &Sound::layers)
+        .Field("loudness", &Sound::loudness)
+        .Field("rate", &Sound::rate)
+        .Field("stereo", &Sound::stereo)
+        .Field("tempo", &Sound::tempo)
+        .Field("beatsPerBar", &Sound::beatsPerBar)
+        .Field("loop", &Sound::loop)
+        .Field("reverb", &Sound::reverb)
+        .Field("aliases", &Sound::aliases);
 }
 
 Recording Sound::Render(const Patches& patches, std::uint64_t seed) const {

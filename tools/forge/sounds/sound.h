@@ -49,7 +49,8 @@ struct Sound {
     bool stereo = false;
     float tempo = 60;
     float beatsPerBar = 4;
-    float loop = 0;  ///< Beats after which it repeats; what rings on past them is heard at the start.
+    float loop =
+        0;  ///< Beats after which it repeats; what rings on past them is heard at the start.
     std::optional<Reverb> reverb;
     std::vector<std::string> aliases;
 };

@@ -99,8 +99,8 @@ private:
         const double step = Follow(voice_.pitch, 0) * touch_.pitch * partial.x * Seconds(1);
         if (step >= 0.5) return;
         const float ringing = partial.z * touch_.stretch;
-        const std::complex<double> turn =
-            std::polar<double>(std::exp(kDiedAway / ringing / static_cast<double>(rate_)), kTurn * step);
+        const std::complex<double> turn = std::polar<double>(
+            std::exp(kDiedAway / ringing / static_cast<double>(rate_)), kTurn * step);
         std::complex<double> state = FromDecibels(partial.y);
         const std::size_t end = std::min(samples_.size(), FramesIn(ringing * 1.5f, rate_));
         for (std::size_t i = 0; i < end; ++i, state *= turn) {
@@ -117,8 +117,9 @@ private:
         for (std::size_t i = 0; i < samples_.size(); ++i) {
             if (i % kControlStep == 0) {
                 const float time = Seconds(i);
-                const float wobble = voice_.vibrato.y * std::sin(kTurn * voice_.vibrato.x * time + track) +
-                                     voice_.jitter.y * noise::Value(Vec2(voice_.jitter.x * time, track));
+                const float wobble =
+                    voice_.vibrato.y * std::sin(kTurn * voice_.vibrato.x * time + track) +
+                    voice_.jitter.y * noise::Value(Vec2(voice_.jitter.x * time, track));
                 step = Follow(voice_.pitch, i) * touch_.pitch * detune * (1 + wobble) * Seconds(1);
             }
             samples_[i] += Oscillate(voice_.wave, phase, step, random_);
@@ -205,7 +206,23 @@ void Band::Describe(Description<Band>& type) {
 }
 
 void Voice::Describe(Description<Voice>& type) {
-    type.Field("wave", &Voice::wave).Field("pitch", &Voice::pitch).Field("partials", &Voice::partials).Field("unison", &Voice::unison).Field("breath", &Voice::breath).Field("vibrato", &Voice::vibrato).Field("jitter", &Voice::jitter).Field("tremolo", &Voice::tremolo).Field("flutter", &Voice::flutter).Field("drive", &Voice::drive).Field("bands", &Voice::bands).Field("lowpass", &Voice::lowpass).Field("highpass", &Voice::highpass).Field("length", &Voice::length).Field("attack", &Voice::attack).Field("decay", &Voice::decay).Field("release", &Voice::release);
+    type.Field("wave", &Voice::wave)
+        .Field("pitch", &Voice::pitch)
+        .Field("partials", &Voice::partials)
+        .Field("unison", &Voice::unison)
+        .Field("breath", &Voice::breath)
+        .Field("vibrato", &Voice::vibrato)
+        .Field("jitter", &Voice::jitter)
+        .Field("tremolo", &Voice::tremolo)
+        .Field("flutter", &Voice::flutter)
+        .Field("drive", &Voice::drive)
+        .Field("bands", &Voice::bands)
+        .Field("lowpass", &Voice::lowpass)
+        .Field("highpass", &Voice::highpass)
+        .Field("length", &Voice::length)
+        .Field("attack", &Voice::attack)
+        .Field("decay", &Voice::decay)
+        .Field("release", &Voice::release);
 }
 
 Samples Voice::Render(const Touch& touch, int rate, Generator& random) const {

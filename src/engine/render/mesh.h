@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/type_precision.hpp>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+/// The most bones that one mesh may be bound to.
+inline constexpr int kMostBones = 64;
+
+/// The bones that move a vertex. Unused places have weight 0; the weights add up to 1.
+struct BoneWeights {
+    glm::u8vec4 bones{0};
+    Vec4 weights{0};
+};
+
+/// A run of a mesh's indices that one material draws.
+struct Submesh {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// Triangles, which face the side that cross(B - A, C - A) points to.
+///
+/// Each list of vertex values is either empty or as long as `positions`.
+struct MeshData {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<Vec2> uvs2;
+    std::vector<Color> colors;
+    std::vector<BoneWeights> boneWeights;
+    std::vector<std::uint32_t> indices;
+
+    /// None means that all the indices are one submesh.
+    std::vector<Submesh> submeshes;
+
+    /// For each bone, from the mesh's space to the bone's.
+    std::vector<Mat4> bindPoses;
+
+    /// Empties every list but keeps its memory, for meshes that are rebuilt each frame.
+    void Clear();
+
+    /// Adds the two triangles of the quad whose corners are the four vertices from `first` on, in
+    /// clockwise order as seen from the front.
+    void AddQuadIndices(std::uint32_t first);
+};
+
+/// Geometry that can be drawn, and read on the CPU. Shared by whoever shows it.
+class Mesh : public Tracked {
+public:
+    /// A few neighbouring triangles and the box round them.
+    struct Cluster {
+        Submesh run;
+        Bounds bounds;
+    };
+
+    Mesh() = default;
+    explicit Mesh(MeshData data, std::string name = {})
+        : data_(std::move(data)), name_(std::move(name)) {}
+
+    /// The shapes "Quad" (facing -z), "Cube" and "Sphere", each one unit across; null for any other
+    /// name.
+    static std::shared_ptr<Mesh> Shape(std::string_view name);
+
+    const std::string& Name() const { return name_; }
+    const MeshData& Data() const { return data_; }
+
+    /// The data, to be changed at once; it is sent to the GPU again at the next draw.
+    MeshData& Edit();
+
+    /// Counts the calls to `Edit`.
+    int Revision() const { return revision_; }
+
+    int SubmeshCount() const { return std::max(static_cast<int>(data_.submeshes.size()), 1); }
+    Submesh GetSubmesh(int index) const;
+    std::span<const std::uint32_t> Indices(const Submesh& run) const {
+        return std::span(data_.indices).subspan(run.first, run.count);
+    }
+
+    /// These three are worked out when first asked for.
+    const Bounds& LocalBounds() const;
+
+    /// For each bone, the box in its own space round the vertices that it moves.
+    const std::vector<Bounds>& BoneBounds() const;
+    const std::vector<Cluster>& Clusters(int submesh) const;
+
+private:
+    MeshData data_;
+    std::string name_;
+    int revision_ = 0;
+    mutable std::optional<Bounds> bounds_;
+    mutable std::vector<Bounds> boneBounds_;
+    mutable std::vector<std::vector<Cluster>> clusters_;
+};
+
+/// A sphere round the origin, facing outwards. u runs from +z towards +x, v from the top down.
+MeshData MakeSphere(float radius, int rings);
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/handles.h"
+#include "engine/render/mesh.h"
+
+namespace engine::gl {
+
+/// A mesh's buffers.
+class GpuMesh {
+public:
+    /// Sets what shaders read where a mesh lacks a list. Once for each context.
+    static void SetMissingValues();
+
+    /// Binds the vertices, sending the mesh first when it has changed.
+    void Bind(const Mesh& mesh);
+
+    /// Both need `Bind` first. The second draws a choice of triangles, given by their indices.
+    void DrawRun(const Submesh& run);
+    void DrawChoice(std::span<const std::uint32_t> indices);
+
+private:
+    void Upload(const MeshData& data, GLenum usage);
+
+    VertexArrayHandle layout_;
+    BufferHandle vertices_;
+    BufferHandle indices_;
+    BufferHandle choice_;
+    int revision_ = -1;
+};
+
+}  // namespace engine::gl

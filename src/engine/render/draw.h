@@ -29,6 +29,11 @@ struct Draw {
     std::span<const Mat4> skin;
 };
 
+struct DrawCounts {
+    int draws = 0;
+    int triangles = 0;
+};
+
 class Camera;
 
 /// Collects what renderers submit.

@@ -1,14 +1,18 @@
 #include "engine/render/material.h"
 
 #include "engine/core/log.h"
-#include "engine/resources/resources.h"
 
 namespace engine {
 
 std::shared_ptr<Material> Material::Make(std::string_view shaderName) {
     auto material = std::make_shared<Material>(Shader::Find(shaderName));
     if (!material->shader) Log::Error("there is no shader \"{}\"", shaderName);
-    material->name = shaderName;
+    return material;
+}
+
+std::shared_ptr<Material> Material::FromData(const DataNode& map) {
+    auto material = std::make_shared<Material>();
+    material->Read(map);
     return material;
 }
 
@@ -28,18 +32,6 @@ std::string_view Material::ShaderName() const {
 
 int Material::Queue() const {
     return queue.value_or(shader ? shader->Queue() : queue::kOpaque);
-}
-
-void Codec<std::shared_ptr<Material>>::Read(std::shared_ptr<Material>& value, const DataNode& node,
-                                            const Linker*) {
-    value = nullptr;
-    if (node.IsMap()) {
-        value = std::make_shared<Material>();
-        value->Read(node);
-    } else if (!node.Text().empty()) {
-        value = Resources::Get().Load<Material>(node.Text());
-        if (!value) node.Fail(fmt::format("there is no material \"{}\"", node.Text()));
-    }
 }
 
 }  // namespace engine

@@ -12,13 +12,16 @@ namespace engine {
 ///
 /// Values are kept whether or not the shader reads them, so `shader` may be swapped at will. While
 /// it is null, nothing is drawn.
-class Material : public Properties {
+class Material : public Resource, public Properties {
 public:
     Material() = default;
     explicit Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)) {}
 
     /// A new material with the shader of that name; an error is logged when there is none.
     static std::shared_ptr<Material> Make(std::string_view shaderName);
+
+    /// From a file's map, which may also be written wherever a material's path may.
+    static std::shared_ptr<Material> FromData(const DataNode& map);
 
     /// Reads `shader`, `properties` and the overrides from a map, over what is set already.
     void Read(const DataNode& map);
@@ -32,19 +35,12 @@ public:
         SetTexture(kMainTexture, std::move(texture));
     }
 
-    std::string name;
     std::shared_ptr<Shader> shader;
 
     /// Where set, these override the shader's.
     std::optional<int> queue;
     std::optional<Cull> cull;
     std::optional<bool> depthWrite;
-};
-
-/// The path of a ".material.yaml" file, or such a file's map written in place.
-template <>
-struct Codec<std::shared_ptr<Material>> {
-    static void Read(std::shared_ptr<Material>& value, const DataNode& node, const Linker*);
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ std::shared_ptr<Mesh> Mesh::Shape(std::string_view name) {
     } else {
         return nullptr;
     }
-    return std::make_shared<Mesh>(std::move(data), std::string(name));
+    return std::make_shared<Mesh>(std::move(data));
 }
 
 MeshData& Mesh::Edit() {
@@ -114,6 +114,12 @@ const std::vector<Mesh::Cluster>& Mesh::Clusters(int submesh) const {
         clusters.push_back(cluster);
     }
     return clusters;
+}
+
+void Codec<std::shared_ptr<Mesh>>::Read(std::shared_ptr<Mesh>& value, const DataNode& node,
+                                        const Linker*) {
+    value = Mesh::Shape(node.Text());
+    if (!value && !node.Text().empty()) value = Resources::Get().Require<Mesh>(node);
 }
 
 }  // namespace engine

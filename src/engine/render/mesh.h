@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include <glm/gtc/type_precision.hpp>
@@ -12,6 +11,7 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ struct MeshData {
 };
 
 /// Geometry that can be drawn, and read on the CPU. Shared by whoever shows it.
-class Mesh : public Tracked {
+class Mesh : public Resource, public Tracked {
 public:
     /// A few neighbouring triangles and the box round them.
     struct Cluster {
@@ -66,14 +66,12 @@ public:
     };
 
     Mesh() = default;
-    explicit Mesh(MeshData data, std::string name = {})
-        : data_(std::move(data)), name_(std::move(name)) {}
+    explicit Mesh(MeshData data) : data_(std::move(data)) {}
 
     /// The shapes "Quad" (facing -z), "Cube" and "Sphere", each one unit across; null for any other
     /// name.
     static std::shared_ptr<Mesh> Shape(std::string_view name);
 
-    const std::string& Name() const { return name_; }
     const MeshData& Data() const { return data_; }
 
     /// The data, to be changed at once; it is sent to the GPU again at the next draw.
@@ -97,7 +95,6 @@ public:
 
 private:
     MeshData data_;
-    std::string name_;
     int revision_ = 0;
     mutable std::optional<Bounds> bounds_;
     mutable std::vector<Bounds> boneBounds_;
@@ -106,5 +103,11 @@ private:
 
 /// A sphere round the origin, facing outwards. u runs from +z towards +x, v from the top down.
 MeshData MakeSphere(float radius, int rings);
+
+/// The name of a shape, or the path of a model, whose first mesh is meant.
+template <>
+struct Codec<std::shared_ptr<Mesh>> {
+    static void Read(std::shared_ptr<Mesh>& value, const DataNode& node, const Linker*);
+};
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/properties.h"
 
-#include "engine/resources/resources.h"
-
 namespace engine {
 namespace {
 
@@ -78,6 +76,10 @@ void Properties::Set(PropertyName name, Value value) {
     const auto found = std::ranges::find(entries_, name, &Entry::name);
     if (found == entries_.end()) return entries_.push_back({name, std::move(value)});
     found->value = std::move(value);
+}
+
+void Properties::Merge(const Properties& other) {
+    for (const Entry& entry : other.entries_) Set(entry.name, entry.value);
 }
 
 void Properties::Read(const DataNode& map) {

@@ -48,6 +48,9 @@ public:
     Color GetColor(PropertyName name) const { return Color::FromVec4(GetVector(name)); }
     std::shared_ptr<Texture> GetTexture(PropertyName name) const;
 
+    /// Takes on every value that `other` has.
+    void Merge(const Properties& other);
+
     /// Null when it has not been set.
     const Value* Find(PropertyName name) const;
 

@@ -20,7 +20,7 @@ RenderTexture::RenderTexture(std::string name, const Layout& layout)
     if (layout.depth != Depth::Readable) return;
     layout_.samples = 1;
     depthTexture_ = std::make_shared<RenderTexture>(
-        Name() + " depth", Layout{Width(), Height(), Depth::None, TextureFormat::Depth24});
+        path + " depth", Layout{Width(), Height(), Depth::None, TextureFormat::Depth24});
 }
 
 std::shared_ptr<RenderTexture> RenderTexturePool::Take(const RenderTexture::Layout& layout) {

@@ -23,12 +23,12 @@ void AppendCode(std::string& result, std::string_view code, const DataNode& orig
         }
         const std::vector<std::string_view> pieces = Split(line, '"');
         if (pieces.size() != 3) origin.Fail("expected #include \"PATH\"");
-        const std::string path = std::string(Shader::kFolder).append(pieces[1]);
+        const std::string path = fmt::format("{}{}.glsl", Shader::kFolder, pieces[1]);
         if (!included.insert(path).second) continue;
 
-        const auto include = Resources::Get().Load<ShaderInclude>(path);
-        if (!include) origin.Fail(fmt::format("there is no {}.glsl to include", path));
-        AppendCode(result, include->code, origin, included);
+        const auto include = Resources::Get().Read(path);
+        if (!include) origin.Fail(fmt::format("there is no {} to include", path));
+        AppendCode(result, include->bytes, origin, included);
     }
 }
 
@@ -92,8 +92,6 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name) {
 }
 
 Properties& Shader::Globals() {
-    // The list of textures must outlive the textures that are set here.
-    Texture::All();
     static Properties globals;
     return globals;
 }

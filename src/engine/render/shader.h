@@ -46,7 +46,7 @@ struct ShaderPass {
 };
 
 /// A way to draw surfaces, read from "Shaders/NAME.shader.yaml". See docs/rendering.md.
-class Shader : public Tracked {
+class Shader : public Resource, public Tracked {
 public:
     /// A value that picks a variant of the code: `macro` is defined while it is not zero.
     struct Switch {
@@ -65,6 +65,7 @@ public:
     /// What every shader reads where its material is silent.
     static Properties& Globals();
 
+    /// The whole name, as in "Transparent/Diffuse".
     const std::string& Name() const { return name_; }
     int Queue() const { return queue_; }
     const std::vector<ShaderPass>& Passes() const { return passes_; }
@@ -84,11 +85,6 @@ private:
     std::vector<Switch> switches_;
     std::map<std::string, std::string> tags_;
     Properties defaults_;
-};
-
-/// A ".glsl" file, which shaders include.
-struct ShaderInclude {
-    std::string code;
 };
 
 /// A shader is given by its name.

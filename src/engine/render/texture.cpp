@@ -23,7 +23,8 @@ void Sampling::Describe(Description<Sampling>& type) {
 }
 
 Texture::Texture(std::string name, glm::ivec2 size, TextureFormat format, Sampling sampling)
-    : sampling(sampling), name_(std::move(name)), size_(size), format_(format) {
+    : sampling(sampling), size_(size), format_(format) {
+    path = std::move(name);
     Registry().push_back(this);
 }
 

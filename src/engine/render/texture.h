@@ -8,6 +8,7 @@
 #include "engine/core/description.h"
 #include "engine/core/ref.h"
 #include "engine/render/image.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ struct Sampling {
 };
 
 /// A picture that shaders can read, shared by whoever shows it.
-class Texture : public Tracked {
+class Texture : public Resource, public Tracked {
 public:
     Texture(std::string name, Image image, Sampling sampling = {});
 
@@ -43,7 +44,6 @@ public:
     /// Every texture that exists, render textures included.
     static const std::vector<const Texture*>& All();
 
-    const std::string& Name() const { return name_; }
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
     TextureFormat Format() const { return format_; }
@@ -72,7 +72,6 @@ protected:
 private:
     Image Unpack() const;
 
-    std::string name_;
     glm::ivec2 size_;
     TextureFormat format_;
     std::string png_;

@@ -58,7 +58,9 @@ struct Device::State {
         glScissor(low.x, IsFlipped() ? target->Height() - low.y - size.y : low.y, size.x, size.y);
     }
 
-    void CountTowardsFlush(std::size_t indices) {
+    void Count(std::size_t indices) {
+        ++counts.draws;
+        counts.triangles += static_cast<int>(indices / 3);
         unflushedIndices += indices;
         if (!isSoftware || unflushedIndices < kIndicesPerFlush) return;
         glFlush();
@@ -76,6 +78,7 @@ struct Device::State {
     Copies<GpuTarget> targets;
     Copies<Programs> programs;
     Ref<const RenderTexture> target;
+    DrawCounts counts;
     std::size_t unflushedIndices = 0;
     bool isSoftware = IsSoftwareRenderer();
 };
@@ -123,6 +126,7 @@ void Device::Submit(const Draw& draw, const Setting& setting) {
     RenderState state = setting.shader.Passes()[setting.pass].state;
     state.cull = draw.material->cull.value_or(state.cull);
     state.depthWrite = draw.material->depthWrite.value_or(state.depthWrite);
+    if (setting.isFlat) state = {state.blend, Cull::None, DepthTest::Always, false};
     const Mat3 axes(draw.skin.empty() ? draw.toWorld : draw.skin.front());
     Apply(state, state_->IsFlipped() != (glm::determinant(axes) < 0));
     state_->SetScissor(draw.scissor);
@@ -130,7 +134,7 @@ void Device::Submit(const Draw& draw, const Setting& setting) {
     GpuMesh& mesh = state_->meshes.Of(*draw.mesh);
     mesh.Bind(*draw.mesh);
     setting.choice.empty() ? mesh.DrawRun(run) : mesh.DrawChoice(setting.choice);
-    state_->CountTowardsFlush(setting.choice.empty() ? run.count : setting.choice.size());
+    state_->Count(setting.choice.empty() ? run.count : setting.choice.size());
 }
 
 void Device::CopyFromWindow() {
@@ -158,12 +162,13 @@ void Device::Finish() {
     glFinish();
 }
 
-void Device::EndFrame() {
+DrawCounts Device::EndFrame() {
     state_->LeaveTarget();
     state_->meshes.Sweep();
     state_->targets.Sweep();
     state_->textures.Sweep();
     state_->programs.Sweep();
+    return std::exchange(state_->counts, {});
 }
 
 }  // namespace engine::gl

@@ -24,6 +24,9 @@ public:
 
         /// When not empty, the triangles to draw in place of the draw's submesh.
         std::span<const std::uint32_t> choice;
+
+        /// A flat draw, such as a blit, ignores whatever the pass says about depth and culling.
+        bool isFlat = false;
     };
 
     Device();
@@ -45,8 +48,9 @@ public:
     Image Read(const RenderTexture& source);
     void Finish();
 
-    /// Frees the copies of resources that are gone. Afterwards no target is set.
-    void EndFrame();
+    /// Frees the copies of resources that are gone, and says what was drawn since the last call.
+    /// Afterwards no target is set.
+    DrawCounts EndFrame();
 
 private:
     struct State;

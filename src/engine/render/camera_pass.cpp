@@ -1,0 +1,135 @@
+#include "engine/render/camera_pass.h"
+
+#include <tuple>
+
+#include "engine/core/time.h"
+#include "engine/render/view_culler.h"
+
+namespace engine {
+
+CameraPass::CameraPass(gl::Device& device, const Camera& camera, const Environment& environment,
+                       const Mesh& skyDome)
+    : device_(device),
+      camera_(camera),
+      environment_(environment),
+      skyDome_(skyDome),
+      worldToClip_(camera.WorldToClip()),
+      lighting_(environment, values_) {
+    values_.SetMatrix("uWorldToView", camera.WorldToView());
+    values_.SetVector("uEye", Vec4(camera.Object().Position(), 1));
+    values_.SetFloat("uTime", static_cast<float>(Time::Get().Now()));
+}
+
+void CameraPass::Run() {
+    CollectRenderers();
+    if (!camera_.replacementShader) CollectProjectors();
+    if (camera_.clear == Camera::Clear::Sky) CollectSky();
+    Sort();
+
+    if (camera_.clear == Camera::Clear::Depth) {
+        device_.Clear(std::nullopt);
+    } else if (camera_.clear != Camera::Clear::Nothing) {
+        device_.Clear(camera_.background);
+    }
+
+    for (const Item& item : items_) {
+        if (item.renderer) lighting_.Choose(*item.renderer, item.bounds);
+        if (item.projector) {
+            Project(*item.projector);
+        } else if (item.renderer && camera_.replacementShader) {
+            DrawReplaced(item.draw);
+        } else {
+            DrawPasses(item.draw);
+        }
+    }
+}
+
+void CameraPass::CollectRenderers() {
+    const ViewCuller culler(camera_);
+    DrawList list{&camera_};
+    for (Renderer* renderer : Renderer::Live()) {
+        if (!camera_.cullingMask.Has(renderer->Object().Layer())) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!culler.Sees(*renderer, bounds)) continue;
+
+        list.draws.clear();
+        renderer->Submit(list);
+        for (Draw& draw : list.draws) {
+            if (!draw.material->shader) continue;
+            draw.order += renderer->order;
+            items_.push_back(
+                {draw, renderer, nullptr, bounds, draw.material->Queue(), culler.DistanceTo(bounds)});
+        }
+    }
+}
+
+void CameraPass::CollectProjectors() {
+    for (const Projector* projector : Projector::Live()) {
+        if (!projector->material || !projector->material->shader) continue;
+
+        // Any earlier, and its receivers would be drawn over it.
+        const int place = std::max(projector->material->Queue(), queue::kDecal);
+        items_.push_back({.projector = projector, .queue = place});
+    }
+}
+
+void CameraPass::CollectSky() {
+    const auto* skybox = camera_.Object().GetComponent<Skybox>();
+    const bool hasOwn = skybox && skybox->IsEnabled() && skybox->material;
+    const Material* sky = hasOwn ? skybox->material.get() : environment_.sky.get();
+    if (!sky || !sky->shader || camera_.orthographic) return;
+    items_.push_back({.draw = {.mesh = &skyDome_, .material = sky}, .queue = sky->Queue()});
+}
+
+void CameraPass::Sort() {
+    // Near to far, hidden pixels fail the depth test early; far to near, blending comes out right.
+    std::ranges::stable_sort(items_, {}, [](const Item& item) {
+        const bool blends = item.queue >= queue::kTransparent;
+        return std::tuple(item.draw.order, item.queue, blends ? -item.distance : item.distance);
+    });
+}
+
+void CameraPass::Project(const Projector& projector) {
+    const Mat4 toProjector = projector.WorldToProjector();
+    const std::vector<Bounds> shafts = projector.Shafts();
+    values_.SetMatrix("uWorldToProjector", toProjector);
+
+    std::vector<std::uint32_t> choice;
+    for (const Item& item : items_) {
+        if (!item.renderer || item.queue >= queue::kDecal) continue;
+        if (projector.ignoredLayers.Has(item.renderer->Object().Layer())) continue;
+        if (!item.bounds.Transformed(toProjector).Overlaps({Vec3(0), Vec3(1)})) continue;
+
+        // Where a skinned mesh's triangles are is known only to the GPU, so it is drawn whole.
+        choice.clear();
+        if (item.draw.skin.empty()) {
+            ChooseTriangles(item.draw, toProjector, shafts, choice);
+            if (choice.empty()) continue;
+        }
+        Draw again = item.draw;
+        again.material = projector.material.get();
+        lighting_.Choose(*item.renderer, item.bounds);
+        DrawPasses(again, choice);
+    }
+}
+
+void CameraPass::DrawReplaced(const Draw& draw) {
+    const Shader& shader = *camera_.replacementShader;
+    const std::string& tag = camera_.replacementTag;
+    for (std::size_t pass = 0; pass < shader.Passes().size(); ++pass) {
+        const auto& tags = shader.Passes()[pass].tags;
+        const auto own = tags.find(tag);
+        if (tag.empty() || (own != tags.end() && own->second == draw.material->shader->Tag(tag))) {
+            device_.Submit(draw, {shader, pass, worldToClip_, values_});
+        }
+    }
+}
+
+void CameraPass::DrawPasses(const Draw& draw, std::span<const std::uint32_t> choice) {
+    const Shader& shader = *draw.material->shader;
+    for (std::size_t pass = 0; pass < shader.Passes().size(); ++pass) {
+        device_.Submit(draw, {shader, pass, worldToClip_, values_, choice});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Reworks the picture of the camera on its object while it is enabled. Several take turns in the
+/// order in which they were added.
+class ImageEffect : public Component {
+public:
+    /// Must fill `destination`, with `Graphics::Blit`. It may be the window, so it cannot be read.
+    virtual void Render(const RenderTexture& source, RenderTexture& destination) = 0;
+};
+
+/// Lets earlier frames linger.
+class MotionBlur final : public ImageEffect {
+public:
+    static void Describe(Description<MotionBlur>& type) {
+        type.Field("blurAmount", &MotionBlur::blurAmount);
+    }
+
+    void OnDisable() override { trail_.reset(); }
+    void Render(const RenderTexture& source, RenderTexture& destination) override;
+
+    /// The share of the last picture that stays in the next.
+    float blurAmount = 0.8f;
+
+private:
+    std::shared_ptr<Material> material_;
+    std::shared_ptr<RenderTexture> trail_;
+};
+
+}  // namespace engine

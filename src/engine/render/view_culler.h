@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Decides what one camera sees in one frame. It errs on the side of drawing.
+class ViewCuller {
+public:
+    /// `camera` must outlive this.
+    explicit ViewCuller(const Camera& camera);
+
+    /// Tests the layer's cull distance, the renderer's range and the view; not the culling mask.
+    bool Sees(const Renderer& renderer, const Bounds& bounds) const;
+
+    /// How far away something counts as being, for sorting.
+    float DistanceTo(const Bounds& bounds) const;
+
+private:
+    bool IsInRange(const Renderer& renderer, const Bounds& bounds) const;
+
+    const Camera& camera_;
+    Vec3 eye_;
+
+    /// Seeming distance over true distance.
+    float remoteness_;
+
+    /// The view is on their positive sides.
+    std::array<Vec4, 6> planes_;
+};
+
+/// From a point to the nearest part of a box; 0 inside it.
+float Distance(const Vec3& point, const Bounds& bounds);
+
+}  // namespace engine

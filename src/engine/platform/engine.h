@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -65,6 +66,7 @@ private:
     Animations animations_;
     Scene scene_;
     SceneLoader sceneLoader_;
+    Graphics graphics_;
 
     bool focused_ = true;
 };

@@ -57,8 +57,8 @@ void CameraPass::CollectRenderers() {
         for (Draw& draw : list.draws) {
             if (!draw.material->shader) continue;
             draw.order += renderer->order;
-            items_.push_back(
-                {draw, renderer, nullptr, bounds, draw.material->Queue(), culler.DistanceTo(bounds)});
+            items_.push_back({draw, renderer, nullptr, bounds, draw.material->Queue(),
+                              culler.DistanceTo(bounds)});
         }
     }
 }

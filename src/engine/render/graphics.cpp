@@ -32,7 +32,8 @@ fragment: |
 RenderTexture& FitToScreen(std::unique_ptr<RenderTexture>& slot, RenderTexture::Layout layout) {
     layout.width = Screen::Get().Width();
     layout.height = Screen::Get().Height();
-    if (!slot || slot->GetLayout() != layout) slot = std::make_unique<RenderTexture>("Screen", layout);
+    if (!slot || slot->GetLayout() != layout)
+        slot = std::make_unique<RenderTexture>("Screen", layout);
     return *slot;
 }
 
@@ -79,7 +80,8 @@ void Graphics::DrawToWindow() {
     RenderTexture& window = FitToScreen(window_, {.depth = Depth::Buffer, .isWindow = true});
     if (Samples() > 1) {
         // Whether to multisample is known only once there is a context, and so a window, already.
-        RenderTexture& frame = FitToScreen(offscreen_, {.depth = Depth::Buffer, .samples = Samples()});
+        RenderTexture& frame =
+            FitToScreen(offscreen_, {.depth = Depth::Buffer, .samples = Samples()});
         DrawFrame(frame);
         Blit(frame, window);
     } else {
@@ -115,7 +117,8 @@ void Graphics::DrawFrame(RenderTexture& screen) {
         Device().SetTarget(screen);
         Device().Clear(kBlack);
     }
-    for (const Camera* camera : cameras) DrawCamera(*camera, camera->target ? *camera->target : screen);
+    for (const Camera* camera : cameras)
+        DrawCamera(*camera, camera->target ? *camera->target : screen);
     if (overlay) DrawOverlay(screen);
 }
 

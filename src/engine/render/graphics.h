@@ -28,7 +28,8 @@ class Graphics : public Service<Graphics> {
 public:
     static constexpr int kEveryPass = -1;
 
-    /// Needs the resources, the component registry and the scene loader, and teaches them its types.
+    /// Needs the resources, the component registry and the scene loader, and teaches them its
+    /// types.
     Graphics();
     ~Graphics();
 

@@ -82,7 +82,8 @@ void SkinnedRenderer::Skin(std::vector<Vec3>& positions) const {
         for (glm::length_t place = 0; place < 4; ++place) {
             const float weight = influences.weights[place];
             if (weight <= 0) continue;
-            blended += weight * TransformPoint(matrices[influences.bones[place]], positions[vertex]);
+            blended +=
+                weight * TransformPoint(matrices[influences.bones[place]], positions[vertex]);
         }
         positions[vertex] = blended;
     }

@@ -44,7 +44,8 @@ void ChooseTriangles(const Draw& draw, const Mat4& worldToShafts, std::span<cons
     const Mesh& mesh = *draw.mesh;
     const Mat4 toShafts = worldToShafts * draw.toWorld;
     const auto isReached = [&](const Bounds& box) {
-        return std::ranges::any_of(shafts, [&](const Bounds& shaft) { return shaft.Overlaps(box); });
+        return std::ranges::any_of(shafts,
+                                   [&](const Bounds& shaft) { return shaft.Overlaps(box); });
     };
     if (!isReached(mesh.LocalBounds().Transformed(toShafts))) return;
 

@@ -9,7 +9,8 @@ namespace engine {
 
 /// A base that lists every component of the class `T`, so that a frame need not search the scene.
 ///
-/// It goes by construction rather than by the steps, which derived classes are thus free to override.
+/// It goes by construction rather than by the steps, which derived classes are thus free to
+/// override.
 template <class T>
 class Roster {
 public:

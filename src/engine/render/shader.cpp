@@ -56,8 +56,8 @@ ShaderPass ReadPass(const DataNode& node) {
 
 int queue::Read(const DataNode& node) {
     static const std::map<std::string, int> named = {
-        {"Opaque", kOpaque}, {"Decal", kDecal},             {"Cutout", kCutout},
-        {"Sky", kSky},       {"Transparent", kTransparent}, {"Overlay", kOverlay}};
+        {"Opaque", kOpaque},           {"Decal", kDecal},    {"Cutout", kCutout}, {"Sky", kSky},
+        {"Transparent", kTransparent}, {"Overlay", kOverlay}};
     if (const auto found = named.find(node.Text()); found != named.end()) return found->second;
     if (const auto number = ParseNumber<int>(node.Text())) return *number;
     node.Fail(fmt::format("\"{}\" is neither a queue's name nor a number", node.Text()));

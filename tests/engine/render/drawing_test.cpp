@@ -1,0 +1,326 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/headless_context.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/picture_test.h"
+
+namespace engine {
+namespace {
+
+using support::LooksLike;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+/// Red, green on top; blue, white below.
+Image Corners() {
+    Image image(2, 2, kWhite);
+    image.At(0, 0) = Pixel::From(kRed);
+    image.At(1, 0) = Pixel::From(kGreen);
+    image.At(0, 1) = Pixel::From(kBlue);
+    return image;
+}
+
+/// Its camera sees x and y from -1 to 1.
+class Drawing : public support::PictureTest {
+protected:
+    Drawing() {
+        AddFile("Corners.png", Corners().ToPng());
+        AddFile("Corners.texture.yaml", "{filter: Nearest, mips: false}");
+    }
+
+    static Camera& AddCamera() {
+        auto& added = Scene::Get().Create("Camera").AddComponent<Camera>();
+        added.orthographic = true;
+        added.orthographicSize = 1;
+        return added;
+    }
+
+    /// Fills the view.
+    static MeshRenderer& AddQuad(const Color& color, float z,
+                                 const char* shader = "Unlit/Texture") {
+        auto& quad = Scene::Get().Create("Quad").AddComponent<MeshRenderer>();
+        quad.Object().SetLocalPose({0, 0, z}, Quat(), Vec3(2));
+        quad.mesh = Mesh::Shape("Quad");
+        quad.SetSharedMaterial(Material::Make(shader));
+        quad.SharedMaterial()->SetColor(kMainColor, color);
+        return quad;
+    }
+
+    static MeshRenderer& AddCorners() {
+        MeshRenderer& quad = AddQuad(kWhite, 5);
+        quad.SharedMaterial()->SetMainTexture(Resources::Get().Load<Texture>("Corners"));
+        return quad;
+    }
+
+    Color Middle() {
+        Capture();
+        return At(0.5f, 0.5f);
+    }
+
+    void ExpectCorners() const {
+        EXPECT_THAT(At(0.2f, 0.8f), LooksLike(kRed));
+        EXPECT_THAT(At(0.8f, 0.8f), LooksLike(kGreen));
+        EXPECT_THAT(At(0.2f, 0.2f), LooksLike(kBlue));
+    }
+
+    Camera& camera = AddCamera();
+};
+
+/// An effect that a test writes in place.
+struct CustomEffect final : ImageEffect {
+    void Render(const RenderTexture& source, RenderTexture& destination) override {
+        render(source, destination);
+    }
+
+    std::function<void(const RenderTexture&, RenderTexture&)> render =
+        [](const RenderTexture& source, RenderTexture& destination) {
+            Graphics::Get().Blit(source, destination);
+        };
+};
+
+std::string BlitPass(std::string_view color) {
+    return fmt::format(R"(
+  - vertex: "out vec2 uv; void main() {{ uv = aUv; gl_Position = ToClip(WorldPosition()); }}"
+    fragment: |
+      uniform sampler2D _MainTex, _CameraDepth;
+      in vec2 uv;
+      vec4 Tap(int i) {{ return texture(_MainTex, uv + uTaps[i]); }}
+      void main() {{ outColor = {}; }})",
+                       color);
+}
+
+TEST_F(Drawing, PicturesStayUprightThroughTexturesEffectsAndMultisampling) {
+    MeshRenderer& first = AddCorners();
+    Capture();
+    ExpectCorners();
+
+    // The quad now reaches the screen only through a texture, drawn by a later camera.
+    Camera& inner = AddCamera();
+    inner.depth = 5;
+    inner.target = std::make_shared<RenderTexture>(
+        "Inner", RenderTexture::Layout{32, 32, {}, TextureFormat::ARGB1555});
+    first.Object().SetLayer(3);
+    inner.cullingMask = {3};
+    camera.cullingMask = {0};
+    AddQuad(kWhite, 5).SharedMaterial()->SetMainTexture(inner.target);
+    camera.Object().AddComponent<CustomEffect>();
+    for (const int samples : {1, 4}) {
+        Graphics::Get().samples = samples;
+        Capture();
+        ExpectCorners();
+    }
+}
+
+TEST_F(Drawing, TheWindowShowsTheSameAndAnEffectSeesEarlierCameras) {
+    const HeadlessContext context(kSide, kSide);
+    const RenderTexture window("Window", {.width = kSide, .height = kSide, .isWindow = true});
+    AddCorners();
+    Camera& over = AddCamera();
+    over.clear = Camera::Clear::Depth;
+    over.cullingMask = {};
+    auto& effect = over.Object().AddComponent<CustomEffect>();
+
+    for (const int samples : {1, 4}) {
+        for (const bool hasEffect : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} samples, effect {}", samples, hasEffect));
+            Graphics::Get().samples = samples;
+            effect.SetEnabled(hasEffect);
+            Graphics::Get().DrawToWindow();
+            picture = Graphics::Get().Read(window);
+            ExpectCorners();
+        }
+    }
+}
+
+TEST_F(Drawing, MultisamplingSmoothsEdges) {
+    AddQuad(kWhite, 5).Object().SetPosition({1 + 1.0f / kSide, 0, 5});
+    Graphics::Get().samples = 4;
+    EXPECT_THAT(Middle(), LooksLike({0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(Drawing, BackFacesAreHiddenAndMirroringDoesNotTurnThemRound) {
+    SceneObject& quad = AddQuad(kRed, 5).Object();
+    quad.SetLocalScale({-2, 2, 2});
+    EXPECT_THAT(Middle(), LooksLike(kRed));
+    quad.Rotate({0, 180, 0});
+    EXPECT_THAT(Middle(), LooksLike(kBlack));
+    quad.GetComponent<Renderer>()->SharedMaterial()->cull = Cull::None;
+    EXPECT_THAT(Middle(), LooksLike(kRed));
+}
+
+TEST_F(Drawing, BlendedSurfacesGoFromFarToNearUnlessOrdered) {
+    AddQuad(kRed.WithAlpha(0.5f), 2, "Unlit/Transparent");
+    MeshRenderer& far = AddQuad(kGreen.WithAlpha(0.5f), 3, "Unlit/Transparent");
+    AddQuad(kBlue, 4);
+    AddQuad(kWhite, 6, "Unlit/Transparent");
+    EXPECT_THAT(Middle(), LooksLike({0.5f, 0.25f, 0.25f}));
+    far.order = 1;
+    EXPECT_THAT(Middle(), LooksLike({0.25f, 0.5f, 0.25f}));
+}
+
+TEST_F(Drawing, ALaterCameraDrawsItsLayersOverClearedDepth) {
+    AddQuad(kRed, 1);
+    AddQuad(kGreen.WithAlpha(0.5f), 9, "Unlit/Transparent").Object().SetLayer(13);
+    Camera& weapon = AddCamera();
+    weapon.cullingMask = {13};
+    camera.cullingMask = ~weapon.cullingMask;
+
+    const struct {
+        Camera::Clear clear;
+        float depth;
+        Color seen;
+    } cases[] = {{Camera::Clear::Depth, 1, {0.5f, 0.5f, 0}},
+                 {Camera::Clear::Nothing, 1, kRed},
+                 {Camera::Clear::Color, 1, {0, 0.5f, 0}},
+                 {Camera::Clear::Depth, -1, kRed}};
+    for (const auto& [clear, depth, seen] : cases) {
+        weapon.clear = clear;
+        weapon.depth = depth;
+        EXPECT_THAT(Middle(), LooksLike(seen)) << EnumName(clear) << depth;
+    }
+}
+
+TEST_F(Drawing, WhatCannotBeSeenIsNotSubmitted) {
+    camera.orthographic = false;
+    camera.fieldOfView = 50;
+    MeshRenderer& quad = AddQuad(kRed, 0);
+    const auto isDrawnAt = [&](const Vec3& position) {
+        quad.Object().SetPosition(position);
+        Capture();
+        return Graphics::Get().Counts().draws == 1;
+    };
+    EXPECT_TRUE(isDrawnAt({5, 0, 10}));
+    EXPECT_FALSE(isDrawnAt({6, 0, 10}));
+    EXPECT_FALSE(isDrawnAt({0, 0, -10}));
+    EXPECT_FALSE(isDrawnAt({0, 0, 1001}));
+
+    camera.cullDistances[0] = 50;
+    EXPECT_TRUE(isDrawnAt({0, 0, 49}));
+    EXPECT_FALSE(isDrawnAt({20, 0, 49})) << "the limit is a sphere";
+
+    quad.range = Vec2(5, 20);
+    EXPECT_FALSE(isDrawnAt({0, 0, 4}));
+    EXPECT_FALSE(isDrawnAt({0, 0, 40}));
+    camera.fieldOfView = 15;
+    EXPECT_TRUE(isDrawnAt({0, 0, 40})) << "zooming brings it into range";
+    quad.SetEnabled(false);
+    EXPECT_FALSE(isDrawnAt({0, 0, 40}));
+}
+
+TEST_F(Drawing, ChangesToMeshesTexturesAndTheScreenShowInTheNextFrame) {
+    MeshRenderer& quad = AddCorners();
+    Capture();
+    quad.SharedMaterial()->MainTexture()->EditPixels().At(0, 0) = Pixel::From(kWhite);
+    quad.mesh->Edit().colors.assign(4, kGreen);
+    Screen::Get().Resize(2 * kSide, kSide);
+    Capture();
+    EXPECT_EQ(picture.Width(), 2 * kSide);
+    EXPECT_THAT(At(0.3f, 0.8f), LooksLike(kGreen));
+    EXPECT_THAT(At(0.2f, 0.8f), LooksLike(kBlack));
+}
+
+TEST_F(Drawing, TheOverlayIsInPixelsFromTheTopAndObeysItsScissor) {
+    const auto mesh = Mesh::Shape("Quad");
+    const auto material = Material::Make("Unlit/Texture");
+    AddQuad(kRed, 1);
+    Graphics::Get().overlay = [&](DrawList& list) {
+        list.Add({.mesh = mesh.get(),
+                  .material = material.get(),
+                  .toWorld = Compose({16, 16, 0}, Quat(), Vec3(32)),
+                  .scissor = Rect{0, 48, kSide, 16}});
+    };
+    Capture();
+    EXPECT_THAT(At(0.2f, 0.9f), LooksLike(kWhite));
+    EXPECT_THAT(At(0.2f, 0.6f), LooksLike(kRed));
+    EXPECT_THAT(At(0.8f, 0.9f), LooksLike(kRed));
+}
+
+TEST_F(Drawing, EffectsChainInOrderAndBlitsPickTheirPass) {
+    AddFile("Shaders/Passes.shader.yaml",
+            "passes:" + BlitPass("Tap(0).brga") + BlitPass("Tap(0) + vec4(0.5, 0, 0, 0)"));
+    const auto material = Material::Make("Passes");
+    AddQuad(kRed, 1);
+    for (const int pass : {0, 1}) {
+        camera.Object().AddComponent<CustomEffect>().render = [&, pass](auto& from, auto& to) {
+            Graphics::Get().Blit(from, to, *material, pass);
+        };
+    }
+    EXPECT_THAT(Middle(), LooksLike({0.5f, 1, 0}));
+}
+
+TEST_F(Drawing, FourTapsAreOffsetInSourcePixels) {
+    AddFile("Shaders/Taps.shader.yaml",
+            "passes:" + BlitPass("(Tap(0) + Tap(1) + Tap(2) + Tap(3)) / 4.0"));
+    Image dot(8, 8, kBlack);
+    dot.At(4, 4) = Pixel::From(kWhite);
+    Graphics& graphics = Graphics::Get();
+    const auto target = graphics.Temporary(8, 8);
+    graphics.BlitFourTaps(Texture("Dot", dot), *target, *Material::Make("Taps"),
+                          {Vec2(2, 0), Vec2(2, 0), Vec2(0, 3), Vec2(-1, -1)});
+
+    const Image result = graphics.Read(*target);
+    EXPECT_NEAR(result.At(2, 4).r, 128, 1);
+    EXPECT_NEAR(result.At(4, 1).r, 64, 1);
+    EXPECT_NEAR(result.At(5, 5).r, 64, 1);
+    EXPECT_EQ(result.At(4, 4).r, 0);
+}
+
+TEST_F(Drawing, EffectsCanReadTheDepth) {
+    AddFile("Shaders/Depth.shader.yaml", "passes:" + BlitPass("texture(_CameraDepth, uv).rrra"));
+    const auto material = Material::Make("Depth");
+    camera.nearPlane = -10;
+    camera.farPlane = 10;
+    camera.keepsDepth = true;
+    camera.Object().AddComponent<CustomEffect>().render = [&](auto& from, auto& to) {
+        Graphics::Get().Blit(from, to, *material);
+    };
+    AddQuad(kRed, -5);
+    EXPECT_THAT(Middle(), LooksLike({0.25f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, MotionBlurKeepsAShareOfEarlierFramesUntilSwitchedOff) {
+    auto& blur = camera.Object().AddComponent<MotionBlur>();
+    blur.blurAmount = 0.75f;
+    camera.background = kRed;
+    EXPECT_THAT(Middle(), LooksLike(kRed));
+    camera.background = kGreen;
+    EXPECT_THAT(Middle(), LooksLike({0.75f, 0.25f, 0}));
+    blur.SetEnabled(false);
+    blur.SetEnabled(true);
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, AReplacementShaderReadsEachMaterialAndMatchesByTag) {
+    AddQuad(kRed.WithAlpha(0.5f), 2, "Unlit/Transparent");
+    AddQuad(kGreen, 3, "Diffuse");
+    camera.replacementShader = Shader::Find("Unlit/Texture");
+    EXPECT_THAT(Middle(), LooksLike(kRed));
+    camera.replacementTag = "Surface";
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+}
+
+TEST_F(Drawing, AUniformTakesTheMaterialThenTheGlobalThenTheDefault) {
+    MeshRenderer& quad = AddQuad(kWhite, 2);
+    quad.SetSharedMaterial(Material::Make("Unlit/Texture"));
+    EXPECT_THAT(Middle(), LooksLike(kWhite));
+    Build("ShaderGlobals: {values: {_Color: '#00FF00'}}");
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    quad.SharedMaterial()->SetColor(kMainColor, kBlue);
+    EXPECT_THAT(Middle(), LooksLike(kBlue));
+}
+
+TEST_F(Drawing, AShaderThatDoesNotCompileIsReportedOnceAndDrawsNothing) {
+    AddFile("Shaders/Broken.shader.yaml", "passes:" + BlitPass("nonsense"));
+    AddQuad(kRed, 2, "Broken");
+    AddQuad(kGreen, 3);
+    Capture();
+    EXPECT_THAT(Middle(), LooksLike(kGreen));
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre(testing::ContainsRegex("\"Broken\".*outColor = nonsense")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -99,11 +99,16 @@ struct Codec<std::string> {
     static std::string Print(const std::string& value) { return value; }
 };
 
+/// A value's name, or its number.
 template <class T>
 requires std::is_enum_v<T>
 struct Codec<T> {
     static void Read(T& value, const DataNode& node, const Linker*) {
-        const std::optional<T> named = ParseEnum<T>(Trim(node.Text()));
+        const std::optional<int> number = ParseNumber<int>(node.Text());
+        const bool isNumbered =
+            number && *number >= kLowestNamedValue && *number < kNamedValueCount;
+        const std::optional<T> named =
+            ParseEnum<T>(isNumbered ? EnumName(static_cast<T>(*number)) : Trim(node.Text()));
         if (!named) detail::FailEnum(node, kEnumNames<T>);
         value = *named;
     }

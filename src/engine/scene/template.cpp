@@ -7,6 +7,13 @@
 
 namespace engine {
 
+std::shared_ptr<Template> LoadTemplate(std::string_view path) {
+    auto original = Resources::Get().Load<Template>(path);
+    if (!original && !Resources::Get().Has<Template>(path))
+        Log::Error("There is no template \"{}\"", path);
+    return original;
+}
+
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
     return Scene::Get().Add(original.Clone(), parent);
 }
@@ -16,11 +23,8 @@ SceneObject& Instantiate(const Template& original, SceneObject* parent) {
 }
 
 SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
-    Resources& resources = Resources::Get();
-    if (const auto original = resources.Load<Template>(path))
-        return &Instantiate(*original, parent);
-    if (!resources.Has<Template>(path)) Log::Error("There is no template \"{}\"", path);
-    return nullptr;
+    const auto original = LoadTemplate(path);
+    return original ? &Instantiate(*original, parent) : nullptr;
 }
 
 void RegisterTemplateLoaders() {

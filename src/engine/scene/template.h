@@ -23,12 +23,15 @@ private:
     std::vector<std::shared_ptr<const Resource>> sources_;
 };
 
+/// Null, after logging why, when there is no such template or it is damaged.
+std::shared_ptr<Template> LoadTemplate(std::string_view path);
+
 /// Clones `original` into the scene, under `parent` or at the top, with its name and local pose. An
 /// active instance wakes inside this call; to change it first, use `Clone` and `Scene::Add`.
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
 SceneObject& Instantiate(const Template& original, SceneObject* parent = nullptr);
 
-/// Null, after logging why, when there is no such template or it is damaged.
+/// Null when `LoadTemplate` gives null.
 SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
 
 /// Teaches `Resources` to load ".yaml" templates and ".styles.yaml" style sheets.

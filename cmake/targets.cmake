@@ -17,10 +17,11 @@ if(KESTROVA_SANITIZERS)
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp>)
 endif()
 
-# Gives `target` every source file under `folders`, which are relative to the calling file.
+# Gives `target` every source file but main.cpp under `folders`, which are relative to the calling file.
 function(kestrova_sources target folders)
     list(TRANSFORM folders APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folders})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 

@@ -41,6 +41,7 @@ void Engine::Step(double realSeconds) {
     scene_.LateStep();
 
     scene_.EndFrame();
+    debugGui_.EndFrame();
     audio_.EndFrame();
     preferences_.EndFrame();
 }

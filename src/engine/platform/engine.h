@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "engine/platform/debug_gui.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -67,6 +68,7 @@ private:
     Scene scene_;
     SceneLoader sceneLoader_;
     Graphics graphics_;
+    DebugGui debugGui_;
 
     bool focused_ = true;
 };

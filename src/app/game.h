@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace kestrova {
+
+inline constexpr const char* kFirstScene = "Start";
+
+/// Makes the game's components known to the running engine, connects its tiers and opens `scene`
+/// for the next frame. The launcher and the driver both begin here, once.
+void StartGame(std::string scene);
+
+}  // namespace kestrova

@@ -1,0 +1,66 @@
+#include <cstdio>
+#include <exception>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "app/run_options.h"
+#include "engine/core/log.h"
+#include "engine/platform/machine.h"
+#include "engine/platform/window_loop.h"
+
+namespace {
+
+void RequireContent(const engine::EngineSettings& settings) {
+    for (const std::filesystem::path& folder : settings.contentFolders) {
+        if (std::filesystem::is_directory(folder)) continue;
+        throw std::runtime_error(
+            fmt::format("the game's content is not in {}; start it with ./play, which builds that",
+                        folder.string()));
+    }
+}
+
+void Play(engine::EngineSettings settings, bool fullScreen) {
+    RequireContent(settings);
+    if (settings.system.dataFolder.empty()) {
+        throw std::runtime_error("there is no home folder for the save; name one with --data-dir");
+    }
+
+    engine::Window window({"Kestrova", {settings.width, settings.height}, fullScreen});
+    settings.width = window.SizeInPixels().x;
+    settings.height = window.SizeInPixels().y;
+
+    engine::Engine runtime(settings);
+    auto speaker = engine::Speaker::OpenDefault();
+    if (!speaker) engine::Log::Warning("There is no sound device; playing in silence");
+    engine::Audio::Get().SetSpeaker(std::move(speaker));
+
+    kestrova::StartGame(kestrova::kFirstScene);
+    engine::RunInWindow(runtime, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::EngineSettings settings;
+    settings.seed = std::random_device()();
+    settings.system = {.systemMemoryMb = engine::InstalledMemoryMb(),
+                       .graphicsMemoryMb = 0,
+                       .dataFolder = engine::UserDataFolder("kestrova")};
+    bool fullScreen = false;
+
+    CLI::App commandLine("Kestrova, a hunting game", "kestrova");
+    commandLine.set_version_flag("--version", "Kestrova " KESTROVA_VERSION);
+    commandLine.add_flag("--fullscreen", fullScreen, "Start in full screen; F11 switches");
+    kestrova::AddRunOptions(commandLine, settings);
+
+    try {
+        CLI11_PARSE(commandLine, argc, argv);
+        Play(settings, fullScreen);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrova: %s\n", error.what());
+        return 1;
+    }
+}

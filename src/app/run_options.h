@@ -1,0 +1,13 @@
+#pragma once
+
+#include <CLI/App.hpp>
+
+#include "engine/platform/engine.h"
+
+namespace kestrova {
+
+/// Adds the options that the launcher and the driver share: --size, --data-dir, --memory and --dev.
+/// Parsing writes them into `settings`, which holds the defaults.
+void AddRunOptions(CLI::App& commandLine, engine::EngineSettings& settings);
+
+}  // namespace kestrova

@@ -1,0 +1,14 @@
+#include "drive/driver.h"
+
+#include <utility>
+
+namespace drive {
+
+Driver::Driver(Options options) : simulation(std::move(options)) {
+    AddRunCommands(*this);
+    AddInputCommands(*this);
+    AddMonkey(*this);
+    AddProbes(*this);
+}
+
+}  // namespace drive

@@ -1,0 +1,65 @@
+#include "app/game.h"
+#include "drive/driver.h"
+
+namespace drive {
+namespace {
+
+template <class Write>
+void SetPreference(const Simulation& simulation, Write write) {
+    if (simulation.HasStarted()) throw Failure("preferences are set before \"start\"");
+    write(engine::Preferences::Get());
+    engine::Preferences::Get().Commit();
+}
+
+/// The script names only the method, so the receiver is the first object that has it.
+std::string FindReceiver(const std::string& method) {
+    for (const auto* component : engine::Scene::Get().FindComponents<engine::Component>()) {
+        if (component->Type().info.FindMethod(method)) return component->Object().name;
+    }
+    throw Failure("no active object has a method \"{}\"", method);
+}
+
+void Send(Simulation& simulation, Words& words) {
+    const std::string method = words.Take("METHOD");
+    if (!engine::Host::Exists()) throw Failure("there is no host");
+    engine::Host::Get().Send(FindReceiver(method), method,
+                             words.Left() > 0 ? words.Take("TEXT") : "");
+    simulation.RunFrames();
+}
+
+void Focus(Simulation& simulation, Words& words) {
+    const bool on = words.TakeIf("on");
+    if (!on && !words.TakeIf("off")) throw Failure("say \"focus on\" or \"focus off\"");
+    simulation.SetFocused(on);
+}
+
+}  // namespace
+
+void AddRunCommands(Driver& driver) {
+    Interpreter& interpreter = driver.interpreter;
+    Simulation& simulation = driver.simulation;
+
+    interpreter.AddCommand("set", [&](Words& words) {
+        const std::string key = words.Take("KEY");
+        SetPreference(simulation,
+                      [&](auto& store) { store.SetInt(key, words.TakeInteger("INT")); });
+    });
+    interpreter.AddCommand("set-text", [&](Words& words) {
+        const std::string key = words.Take("KEY");
+        SetPreference(simulation, [&](auto& store) { store.SetText(key, words.Take("TEXT")); });
+    });
+    interpreter.AddCommand("start", [&](Words& words) {
+        simulation.Start(words.Left() > 0 ? words.Take("SCENE") : kestrova::kFirstScene);
+    });
+    interpreter.AddCommand("wait",
+                           [&](Words& words) { simulation.RunSeconds(words.TakeSeconds()); });
+    interpreter.AddCommand(
+        "skip", [](Words& words) { engine::WallClock::Get().Skip(words.TakeSeconds()); });
+    interpreter.AddCommand("focus", [&](Words& words) { Focus(simulation, words); });
+    interpreter.AddCommand("send", [&](Words& words) { Send(simulation, words); });
+    interpreter.AddCommand("shot", [&](Words& words) { simulation.SaveShot(words.Take("FILE")); });
+    interpreter.AddCommand("forget", [&](Words&) { simulation.records = {}; });
+    interpreter.AddCommand("kill", [&](Words&) { simulation.Kill(); });
+}
+
+}  // namespace drive

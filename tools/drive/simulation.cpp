@@ -1,0 +1,86 @@
+#include "drive/simulation.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/game.h"
+#include "drive/words.h"
+#include "engine/render/graphics.h"
+
+namespace drive {
+namespace {
+
+using engine::Log;
+
+/// Warnings and errors are marked as such, and are also shown at once.
+void Record(std::vector<std::string>& log, Log::Level level, std::string_view line) {
+    log.push_back(Log::Marked(level, line));
+    if (level != Log::Level::Info) std::fprintf(stderr, "%s\n", log.back().c_str());
+}
+
+}  // namespace
+
+Simulation::Simulation(Options options)
+    : logListener_(std::bind_front(Record, std::ref(records.log))),
+      drawEveryFrame_(options.drawEveryFrame) {
+    std::filesystem::path& dataFolder = options.engine.system.dataFolder;
+    if (dataFolder.empty()) dataFolder = temporaryFolder_.emplace().Path();
+    if (!options.noHost) host_.emplace(records.hostCalls);
+    engine_.emplace(options.engine);
+
+    engine::System::Get().quitRequested.Add(this,
+                                            [this] { records.hostCalls.push_back("quit()"); });
+    engine::Audio::Get().played.Add(
+        this, [this](const engine::SoundClip& clip) { records.sounds.emplace_back(clip.Name()); });
+}
+
+void Simulation::Start(const std::string& scene) {
+    if (std::exchange(hasStarted_, true)) throw Failure("the game has started already");
+    kestrova::StartGame(scene);
+    RunFrames();
+    if (engine::SceneLoader::Get().LoadedName().empty()) {
+        throw Failure("the scene \"{}\" did not load", scene);
+    }
+}
+
+void Simulation::RunFrames(std::int64_t count) {
+    RequireStart();
+    if (!engine_->IsFocused()) {
+        return engine::WallClock::Get().Skip(static_cast<double>(count) * kFrameSeconds);
+    }
+    for (std::int64_t frame = 0; frame < count; ++frame) {
+        engine_->Step(kFrameSeconds);
+        if (drawEveryFrame_) engine::Graphics::Get().DrawOffscreen();
+    }
+}
+
+void Simulation::SetFocused(bool focused) {
+    RequireStart();
+    engine_->SetFocused(focused);
+}
+
+engine::Input& Simulation::Input() const {
+    RequireStart();
+    if (!engine_->IsFocused()) throw Failure("the game is out of focus, and takes no input");
+    return engine::Input::Get();
+}
+
+void Simulation::SaveShot(const std::filesystem::path& file) {
+    RequireStart();
+    if (!engine::Graphics::Get().Capture().SavePng(file))
+        throw Failure("cannot write {}", file.string());
+}
+
+void Simulation::Kill() {
+    std::fflush(stdout);
+    temporaryFolder_.reset();
+    std::raise(SIGKILL);
+    std::abort();
+}
+
+void Simulation::RequireStart() const {
+    if (!hasStarted_) throw Failure("the game has not started; say \"start\" first");
+}
+
+}  // namespace drive

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     forge::Options options{
         .recipeFolder = std::filesystem::weakly_canonical(buildFolder / "recipes"),
         .outputFolder = buildFolder / "share/kestrova/forged",
-        .threadCount = static_cast<int>(std::thread::hardware_concurrency())};
+        .threadCount = static_cast<int>(std::thread::hardware_concurrency()),
+        .contentFolder = buildFolder / "share/kestrova/data"};
 
     CLI::App app("Makes Kestrova's models, pictures and sounds from their recipes.");
     app.add_option("--only", options.only, "Only jobs whose names start so; * is any text");

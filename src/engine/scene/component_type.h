@@ -57,6 +57,9 @@ public:
     /// Empty for a type that only code adds.
     std::string_view NameOf(const ComponentType& type) const;
 
+    /// For tools that read the game's files without its code: unknown names are left out.
+    bool skipsUnknown = false;
+
 private:
     ComponentRegistry& Add(std::string name, const ComponentType& type);
 

@@ -113,6 +113,7 @@ void TreeReader::Apply(SceneObject& object, DataNode& node) {
 
 void TreeReader::ApplyComponents(SceneObject& object, const std::string& typeName, DataNode& node) {
     const ComponentType* type = ComponentRegistry::Get().Find(typeName);
+    if (!type && ComponentRegistry::Get().skipsUnknown) return;
     if (!type) node.Fail(fmt::format("unknown component \"{}\"", typeName));
 
     // The nth of a type in the file changes the nth that the object has, or else is added.

@@ -78,8 +78,7 @@ public:
 
         if (!options_.sheetFolder.empty()) {
             for (const Order* order : Chosen(Stage::Sheet)) {
-                Job job(options_.recipeFolder / order->strand,
-                        options_.sheetFolder / order->strand);
+                Job job = JobFor(*order, options_.sheetFolder / order->strand);
                 Perform(*order, job);
             }
         }
@@ -147,7 +146,7 @@ private:
             return;
         }
 
-        Job job(recipes, options_.outputFolder);
+        Job job = JobFor(order, options_.outputFolder);
         Receipt receipt{Perform(order, job) ? basis : "", job.Inputs(), job.Outputs()};
         // A job that failed keeps its last good files, so the rest can still be looked at.
         if (receipt.basis.empty()) receipt.outputs.insert(old.outputs.begin(), old.outputs.end());
@@ -156,6 +155,12 @@ private:
         ledger_[order.task.name] = std::move(receipt);
         // Saved at once so that an interrupted run keeps its work. Finish reports a failure.
         SaveLedger(options_.outputFolder, ledger_);
+    }
+
+    Job JobFor(const Order& order, const fs::path& outputFolder) const {
+        return {options_.recipeFolder / order.strand,
+                outputFolder,
+                {options_.contentFolder, options_.outputFolder}};
     }
 
     bool Perform(const Order& order, Job& job) {

@@ -15,6 +15,7 @@ struct Options {
     /// Beginnings of full job names, with `*` for any text. Empty for all jobs.
     std::vector<std::string> only;
     int threadCount = 1;
+    std::filesystem::path contentFolder;  ///< The hand-written content, for the studio.
 };
 
 struct Outcome {

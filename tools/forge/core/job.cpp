@@ -35,10 +35,22 @@ std::vector<std::string> RecipeReader::List(const std::string& folder, std::stri
     return names;
 }
 
+void RecipeReader::DependOnTree(const fs::path& folder) {
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
+        Note(inputs_, fs::relative(entry.path(), folder_), DigestOfPath(entry.path()));
+    }
+}
+
 void RecipeReader::Note(Digests& digests, const std::string& path, std::string digest) {
     const std::lock_guard lock(mutex_);
     digests[path] = std::move(digest);
 }
+
+Job::Job(fs::path recipeFolder, fs::path outputFolder, std::vector<fs::path> contentFolders)
+    : RecipeReader(std::move(recipeFolder)),
+      outputFolder_(std::move(outputFolder)),
+      contentFolders_(std::move(contentFolders)) {}
 
 void Job::Write(const std::string& resource, const Model& model) {
     WriteBytes(resource + ".glb", EncodeGlb(model));

@@ -34,6 +34,9 @@ public:
     /// without folder or suffix.
     std::vector<std::string> List(const std::string& folder, std::string_view suffix = ".yaml");
 
+    /// For files that are read by other means: notes all that is under a folder, given in full.
+    void DependOnTree(const std::filesystem::path& folder);
+
     const Digests& Inputs() const { return inputs_; }
 
 protected:
@@ -50,8 +53,11 @@ private:
 /// Output is named by resource path: `Write("Models/kudu", model)` makes Models/kudu.glb.
 class Job : public RecipeReader {
 public:
-    Job(std::filesystem::path recipeFolder, std::filesystem::path outputFolder)
-        : RecipeReader(std::move(recipeFolder)), outputFolder_(std::move(outputFolder)) {}
+    Job(std::filesystem::path recipeFolder, std::filesystem::path outputFolder,
+        std::vector<std::filesystem::path> contentFolders);
+
+    /// Where the game would find its resources: the written content, then the forged.
+    const std::vector<std::filesystem::path>& ContentFolders() const { return contentFolders_; }
 
     void Write(const std::string& resource, const Model& model);
     void Write(const std::string& resource, const Image& image);
@@ -64,6 +70,7 @@ public:
 
 private:
     std::filesystem::path outputFolder_;
+    std::vector<std::filesystem::path> contentFolders_;
     Digests outputs_;
 };
 

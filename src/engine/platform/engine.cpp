@@ -1,5 +1,6 @@
 #include "engine/platform/engine.h"
 
+#include "engine/particles/particle_emitter.h"
 #include "engine/platform/host.h"
 #include "engine/scene/template.h"
 
@@ -14,6 +15,7 @@ Engine::Engine(const EngineSettings& settings)
       resources_(settings.contentFolders) {
     RegisterTemplateLoaders();
     RegisterAudio();
+    RegisterParticleTypes();
 }
 
 Engine::~Engine() {
@@ -37,6 +39,7 @@ void Engine::Step(double realSeconds) {
 
     scene_.FrameStep();
     animations_.Step();
+    physics_.Step();
 
     scene_.LateStep();
 

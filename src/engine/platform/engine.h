@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/debug_gui.h"
 #include "engine/render/graphics.h"
 #include "engine/resources/resources.h"
@@ -65,6 +66,7 @@ private:
     ComponentRegistry components_;
     Resources resources_;
     Animations animations_;
+    Physics physics_;
     Scene scene_;
     SceneLoader sceneLoader_;
     Graphics graphics_;

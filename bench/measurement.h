@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+/// To add a figure, write a file in this folder that defines these at namespace scope.
+namespace bench {
+
+/// Prints "NAME_ms VALUE": the median wall time of one turn of `function`'s loop.
+struct Measurement {
+    Measurement(const char* name, void (*function)(benchmark::State&));
+};
+
+/// Prints "NAME VALUE": one measurement over another. Only ratios compare between machines.
+struct Ratio {
+    Ratio(std::string name, std::string over, std::string under);
+
+    std::string name;
+    std::string over;
+    std::string under;
+};
+
+}  // namespace bench

@@ -3,6 +3,8 @@
 #include <optional>
 #include <sstream>
 
+#include <fmt/format.h>
+
 namespace forge::sounds {
 namespace {
 

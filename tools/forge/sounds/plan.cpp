@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "forge/core/sheet.h"
 #include "forge/core/thread_pool.h"
 #include "forge/sounds/measure.h"

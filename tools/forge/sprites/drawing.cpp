@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "forge/core/noise.h"
 #include "forge/core/svg.h"
 

@@ -45,7 +45,7 @@ public:
 
 private:
     void Add(const DataNode& shape, const Setting& outer) {
-        shape.AllowOnly({"plate", "bar", "box", "lathe", "tube", "carved", "hull", "use", "shapes", "point",
+        shape.AllowOnly({"plate", "bar", "box", "sheet", "lathe", "tube", "carved", "hull", "use", "shapes", "point",
                          "width", "span", "bevel", "sides", "crease", "round", "holes", "ceiling", "triangles",
                          "at", "turn", "scale", "around", "repeat", "mirror",
                          "finish", "marks", "paint", "group", "detail"});

@@ -152,7 +152,7 @@ Solid BuildSleeve(const Finish& cloth) {
     const Vec2 stations[] = {{4, 26},   {-3, 35},  {2, 38},   {24, 39},  {29, 38},  {42, 44},  {62, 45},
                              {84, 48},  {110, 50}, {145, 53}, {190, 56}, {270, 58}, {kSleeveLength, 62}};
     std::vector<std::vector<Vec3>> rings;
-    for (const Vec2 station : stations) {
+    for (const Vec2& station : stations) {
         auto& ring = rings.emplace_back();
         for (int side = 0; side < kSidesAround; ++side) {
             const Vec2 spoke = OnCircle(360.0f * static_cast<float>(side) / kSidesAround) * Vec2(1, 0.84f);

@@ -131,6 +131,10 @@ private:
 
         Yaml& measured = piece_.measurements["clips"][name];
         measured["length"] = motion.length;
+        if (motion.root) {
+            measured["rootPosition"] = motion.root->position * kMillimetre;
+            measured["rootEuler"] = engine::ToEuler(motion.root->rotation);
+        }
         for (const auto& [sound, time] : motion.sounds) measured["sounds"][sound] = time;
     }
 

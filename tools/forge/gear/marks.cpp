@@ -16,7 +16,7 @@ Mark::Mark(const engine::DataNode& node, const Finish& finish) : finish_(finish)
     if (outline_.empty()) node.Fail("a mark needs a side, left, top or end");
     leftOnly_ = node.Find("left") != nullptr;
     least_ = most_ = outline_.front();
-    for (const Vec2 corner : outline_) {
+    for (const Vec2& corner : outline_) {
         least_ = glm::min(least_, corner);
         most_ = glm::max(most_, corner);
     }

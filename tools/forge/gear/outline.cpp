@@ -81,7 +81,7 @@ float SignedDistance(const Outline& outline, Vec2 point) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     Vec2 from = outline.back();
-    for (const Vec2 to : outline) {
+    for (const Vec2& to : outline) {
         const Vec2 edge = to - from;
         const Vec2 offset = point - from;
         const float share = Clamp01(glm::dot(offset, edge) / glm::dot(edge, edge));

@@ -42,6 +42,10 @@ std::string ModelPath(const std::string& name) {
     return "Models/Gear/" + name;
 }
 
+std::string MeasurementsPath(const std::string& name) {
+    return "Weapons/" + name + ".measurements";
+}
+
 Material GearMaterial(const std::string& name) {
     return {name, "Gear/Surface", {{"_MainTex", TexturePath(name)}}};
 }

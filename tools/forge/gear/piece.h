@@ -14,6 +14,8 @@ inline constexpr int kWeaponLayer = 13;
 /// Where the texture of the piece of gear called `name` is kept, and its model.
 std::string TexturePath(const std::string& name);
 std::string ModelPath(const std::string& name);
+/// The file, in YAML, of a firearm's `Piece::measurements`.
+std::string MeasurementsPath(const std::string& name);
 
 /// A finished model with its one texture.
 struct Piece {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "forge/gear/piece.h"
+#include "forge/gear/sheets.h"
 
 namespace forge::gear {
 namespace {
@@ -19,7 +20,7 @@ Piece Forge(Job& job, const std::string& name, const DataNode& recipe, Builder b
 void ForgeFirearm(Job& job, const std::string& name) {
     const Piece piece = Forge(job, name, job.Recipe("firearms/" + name + ".yaml"), BuildHeld);
     job.Write("Weapons/" + name, StoreTemplate(name, piece.model));
-    job.Write("Weapons/" + name + ".measurements", piece.measurements);
+    job.WriteBytes(MeasurementsPath(name), piece.measurements.Text());
 }
 
 void ForgeProp(Job& job, const std::string& name) {
@@ -55,6 +56,7 @@ void AddJobs(Plan& plan) {
     for (const auto& entry : upgrades["parts"].Entries()) add(entry.key, ForgeUpgrade);
     plan.Add("axe", [](Job& job) { Forge(job, "axe", job.Recipe("axe.yaml"), BuildHeld); });
     plan.Add("hands", [](Job& job) { Forge(job, "hands", job.Recipe("hands.yaml"), BuildHands); });
+    AddSheets(plan);
 }
 
 }  // namespace forge::gear

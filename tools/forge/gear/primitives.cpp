@@ -128,8 +128,8 @@ Mesh Carved(const DataNode& shape) {
     };
 
     Bounds bounds;
-    for (const Vec2 corner : outline) {
-        for (const Vec2 station : widths) {
+    for (const Vec2& corner : outline) {
+        for (const Vec2& station : widths) {
             bounds.Add(Vec3{station.y / 2, corner.y, corner.x});
             bounds.Add(Vec3{-station.y / 2, corner.y, corner.x});
         }
@@ -161,6 +161,10 @@ Mesh Hull(const DataNode& shape) {
 
 std::optional<Mesh> BuildPrimitive(const DataNode& shape) {
     if (shape.Find("carved")) return Carved(shape);
+    if (const DataNode* sheet = shape.Find("sheet")) {
+        const Vec2 half = sheet->As<Vec2>() / 2.0f;
+        return shapes::Card(Vec3(0), kRight * half.x, kForward * half.y);
+    }
     if (shape.Find("tube")) return Tube(shape);
     const std::pair<const char*, Mesh (*)(const DataNode&)> machined[] = {
         {"plate", Plate}, {"bar", Bar}, {"box", Box}, {"lathe", Lathe}, {"hull", Hull}};

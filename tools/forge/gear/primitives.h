@@ -7,7 +7,7 @@
 
 namespace forge::gear {
 
-/// The mesh of a recipe's `plate`, `bar`, `box`, `lathe`, `tube`, `carved` or `hull`, in
+/// The mesh of a recipe's `plate`, `bar`, `box`, `sheet`, `lathe`, `tube`, `carved` or `hull`, in
 /// millimetres and before it is placed. Nothing if the shape is none of these.
 std::optional<Mesh> BuildPrimitive(const engine::DataNode& shape);
 

@@ -51,7 +51,7 @@ void TriangleTree::Split(std::size_t first, std::size_t count) {
     Bounds middles;
     for (auto triangle = begin; triangle != end; ++triangle) {
         middles.Add(middleOf(*triangle));
-        for (const Vec3 corner : *triangle) {
+        for (const Vec3& corner : *triangle) {
             box.least = glm::min(box.least, corner);
             box.most = glm::max(box.most, corner);
         }

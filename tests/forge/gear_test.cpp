@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/resources/resources.h"
+#include "engine/core/files.h"
 #include "forge/gear/bake.h"
 #include "forge/gear/grasp.h"
 #include "forge/gear/piece.h"
@@ -33,7 +33,7 @@ protected:
         }
     }
 
-    RecipeReader recipes{engine::ShippedContentFolders().front() / "../recipes/gear"};
+    RecipeReader recipes{engine::ProgramFolder().parent_path() / "recipes/gear"};
     Catalogue catalogue = Catalogue::Read(recipes);
     Model hands = Build("hands", BuildHands).model;
 };
@@ -48,9 +48,11 @@ void ExpectJoin(const Model& model, const char* first, const char* second) {
         const Track& next = FindClip(model, second)->tracks.at(node);
         if (!track.scales.values.empty() && track.scales.values.back().x < 1) continue;
         SCOPED_TRACE(std::string(first) + " into " + second + ": " + model.nodes[node].name);
-        EXPECT_LT(engine::AngleBetween(track.rotations.values.back(), next.rotations.values.front()), 1);
+        EXPECT_LT(
+            engine::AngleBetween(track.rotations.values.back(), next.rotations.values.front()), 1);
         if (track.positions.values.empty()) continue;
-        EXPECT_LT(glm::distance(track.positions.values.back(), next.positions.values.front()), 0.001f);
+        EXPECT_LT(glm::distance(track.positions.values.back(), next.positions.values.front()),
+                  0.001f);
     }
 }
 
@@ -62,21 +64,26 @@ TEST_F(Gear, EveryFirearmHasTheAnchorsBonesAndClipsThatTheGameLooksFor) {
         const Model model = Build("firearms/" + name).model;
         ExpectBonesOfHands(model);
         for (const char* anchor : {"muzzleParent", "sightParent", "magazineParent"}) {
-            EXPECT_EQ(std::ranges::count(model.nodes, model.Find(anchor), &Node::parent), 1) << anchor;
+            EXPECT_EQ(std::ranges::count(model.nodes, model.Find(anchor), &Node::parent), 1)
+                << anchor;
         }
         for (const char* anchor : {"barrelParent", "gunStockParent", "telescopeParent"}) {
             EXPECT_NE(model.Find(anchor), kNone) << anchor;
         }
-        EXPECT_EQ(model.nodes.at(model.Find("stungrenade_ring_M")).parent, model.Find("stungrenade_body_M"));
+        EXPECT_EQ(model.nodes.at(model.Find("stungrenade_ring_M")).parent,
+                  model.Find("stungrenade_body_M"));
 
-        for (const char* clip : {"Idle", "Takeout", "MoveStart", "Move", "MoveEnd", "Shoot", "DartleStart", "Dartle",
-                                 "DartleEnd", "PullBolt", "Beloaded", "stungrenade", "telescope"}) {
+        for (const char* clip :
+             {"Idle", "Takeout", "MoveStart", "Move", "MoveEnd", "Shoot", "DartleStart", "Dartle",
+              "DartleEnd", "PullBolt", "Beloaded", "stungrenade", "telescope"}) {
             ASSERT_TRUE(FindClip(model, clip)) << clip;
         }
-        EXPECT_GT(FindClip(model, "stungrenade")->tracks.begin()->second.rotations.times.back(), 0.8f);
+        EXPECT_GT(FindClip(model, "stungrenade")->tracks.begin()->second.rotations.times.back(),
+                  0.8f);
 
         // The game cuts from clip to clip without blending.
-        for (const char* clip : {"Idle", "Takeout", "MoveEnd", "Shoot", "Dartle", "PullBolt"}) ExpectJoin(model, clip, "Idle");
+        for (const char* clip : {"Idle", "Takeout", "MoveEnd", "Shoot", "Dartle", "PullBolt"})
+            ExpectJoin(model, clip, "Idle");
         if (FindClip(model, "BeloadedStart")) {
             ExpectJoin(model, "BeloadedStart", "Beloaded");
             ExpectJoin(model, "Beloaded", "BeloadedEnd");
@@ -97,18 +104,23 @@ TEST_F(Gear, TheAxeCarriesTheHandsAndPlaysEachClipOnce) {
 
 TEST_F(Gear, FingersCloseOntoAHandleWithoutSinkingIn) {
     constexpr float kRadius = 20;
-    const TriangleTree handle(Assemble("[{lathe: [[-90, 20], [90, 20]], sides: 24, turn: [0, 90, 0], finish: steel}]").Merged());
+    const TriangleTree handle(
+        Assemble("[{lathe: [[-90, 20], [90, 20]], sides: 24, turn: [0, 90, 0], finish: steel}]")
+            .Merged());
     for (const Side side : kSides) {
         const Grasp grasp = SolveGrasp({.side = side}, handle);
         for (int digit = kThumb + 1; digit < kDigitCount; ++digit) {
-            const Vec3 tip = grasp.wrist * OnSide(side, JointsOf(digit, grasp.shape[digit]).back().position);
-            EXPECT_NEAR(glm::length(Vec2(tip.y, tip.z)), kRadius + kDigits[digit].radii.back(), 4) << kDigits[digit].name;
+            const Vec3 tip =
+                grasp.wrist * OnSide(side, JointsOf(digit, grasp.shape[digit]).back().position);
+            EXPECT_NEAR(glm::length(Vec2(tip.y, tip.z)), kRadius + kDigits[digit].radii.back(), 4)
+                << kDigits[digit].name;
         }
     }
 }
 
 TEST_F(Gear, EachShapeIsBakedInItsOwnFinishAndShadedByItsNeighbours) {
-    Assembly assembly = Assemble(R"([{sheet: [40, 40], finish: red}, {sheet: [40, 40], at: [500, 0, 0], finish: white},
+    Assembly assembly = Assemble(
+        R"([{sheet: [40, 40], finish: red}, {sheet: [40, 40], at: [500, 0, 0], finish: white},
                                      {sheet: [40, 40], at: [900, 0, 0], finish: white}, {sheet: [200, 200], at: [900, 3, 0], finish: hole}])");
     const Image texture = Bake(assembly.solids, {128});
     const auto colorOf = [&](std::size_t solid) {
@@ -121,8 +133,9 @@ TEST_F(Gear, EachShapeIsBakedInItsOwnFinishAndShadedByItsNeighbours) {
 }
 
 TEST_F(Gear, ABadShapeIsReportedWithItsLine) {
-    for (const char* shape : {"{use: bayonet}", "{box: 5, finish: velvet}", "{box: 5, finish: steel, widht: 3}",
-                              "{plate: [[0, 0], [1], [1, 1]], width: 2, finish: steel}"}) {
+    for (const char* shape :
+         {"{use: bayonet}", "{box: 5, finish: velvet}", "{box: 5, finish: steel, widht: 3}",
+          "{plate: [[0, 0], [1], [1, 1]], width: 2, finish: steel}"}) {
         EXPECT_THAT([&] { Assemble(std::string("- {use: screw}\n- ") + shape); },
                     ThrowsMessage<engine::DataError>(HasSubstr("gun.yaml:2")))
             << shape;

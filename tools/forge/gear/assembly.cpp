@@ -7,7 +7,6 @@
 namespace forge::gear {
 namespace {
 
-
 /// What a shape inherits from the lists and parts around it.
 struct Setting {
     Mat4 placement{1};
@@ -19,23 +18,27 @@ struct Setting {
 
 /// Where each copy of a shape goes, relative to its parent.
 std::vector<Mat4> Placements(const DataNode& shape) {
-    std::vector<Mat4> copies = {Compose(
-        shape.Get("at", Vec3(0)), FromEuler(shape.Get("turn", Vec3(0))), shape.Get("scale", Vec3(1)))};
+    std::vector<Mat4> copies = {Compose(shape.Get("at", Vec3(0)),
+                                        FromEuler(shape.Get("turn", Vec3(0))),
+                                        shape.Get("scale", Vec3(1)))};
     const auto multiply = [&](int count, const Mat4& step) {
         const std::size_t stride = copies.size();
-        for (std::size_t i = 0; i + stride < stride * count; ++i) copies.push_back(step * copies[i]);
+        for (std::size_t i = 0; i + stride < stride * count; ++i)
+            copies.push_back(step * copies[i]);
     };
     const int around = std::max(1, shape.Get("around", 1));
     multiply(around, glm::mat4_cast(FromEuler({0, 0, 360.0f / static_cast<float>(around)})));
     const Vec4 repeat = shape.Get("repeat", Vec4(1));
-    multiply(std::max(1, static_cast<int>(repeat[0])), Translation({repeat[1], repeat[2], repeat[3]}));
+    multiply(std::max(1, static_cast<int>(repeat[0])),
+             Translation({repeat[1], repeat[2], repeat[3]}));
     if (shape.Get("mirror", false)) multiply(2, Scaling({-1, 1, 1}));
     return copies;
 }
 
 class Assembler {
 public:
-    Assembler(Assembly& assembly, const Catalogue& catalogue) : assembly_(assembly), catalogue_(catalogue) {}
+    Assembler(Assembly& assembly, const Catalogue& catalogue)
+        : assembly_(assembly), catalogue_(catalogue) {}
 
     void AddAll(const DataNode& list, const Setting& setting) {
         constexpr int kDeepestNesting = 16;
@@ -45,26 +48,30 @@ public:
 
 private:
     void Add(const DataNode& shape, const Setting& outer) {
-        shape.AllowOnly({"plate", "bar", "box", "sheet", "lathe", "tube", "carved", "hull", "use", "shapes", "point",
-                         "width", "span", "bevel", "sides", "crease", "round", "holes", "ceiling", "triangles",
-                         "at", "turn", "scale", "around", "repeat", "mirror",
-                         "finish", "marks", "paint", "group", "detail"});
+        shape.AllowOnly({"plate", "bar",    "box",    "sheet",  "lathe",   "tube",      "carved",
+                         "hull",  "use",    "shapes", "point",  "width",   "span",      "bevel",
+                         "sides", "crease", "round",  "holes",  "ceiling", "triangles", "at",
+                         "turn",  "scale",  "around", "repeat", "mirror",  "finish",    "marks",
+                         "paint", "group",  "detail"});
         Setting inner = outer;
         inner.depth += 1;
         inner.group = shape.Get("group", outer.group);
         inner.detail *= shape.Get("detail", 1.0f);
         if (const DataNode* paint = shape.Find("paint")) {
-            for (const auto& [from, to] : paint->Entries()) inner.repaints.try_emplace(from, &Repainted(to, outer));
+            for (const auto& [from, to] : paint->Entries())
+                inner.repaints.try_emplace(from, &Repainted(to, outer));
         }
 
         const std::optional<Mesh> mesh = BuildPrimitive(shape);
         for (const Mat4& placement : Placements(shape)) {
             inner.placement = outer.placement * placement;
             for (const char* key : {"group", "point"}) {
-                if (const DataNode* name = shape.Find(key)) assembly_.points.try_emplace(name->Text(), inner.placement[3]);
+                if (const DataNode* name = shape.Find(key))
+                    assembly_.points.try_emplace(name->Text(), inner.placement[3]);
             }
             if (mesh) AddSolid(*mesh, shape, inner);
-            if (const DataNode* part = shape.Find("use")) AddAll(catalogue_.Find("parts", *part), inner);
+            if (const DataNode* part = shape.Find("use"))
+                AddAll(catalogue_.Find("parts", *part), inner);
             if (const DataNode* list = shape.Find("shapes")) AddAll(*list, inner);
         }
     }
@@ -90,8 +97,8 @@ private:
             for (const Mark& mark : marks) color = mark.Over(color, spot);
             return color;
         };
-        assembly_.solids.push_back({std::move(mesh.Transform(setting.placement)), paint, setting.group,
-                                    finish.metal, finish.glow, setting.detail});
+        assembly_.solids.push_back({std::move(mesh.Transform(setting.placement)), paint,
+                                    setting.group, finish.metal, finish.glow, setting.detail});
     }
 
     static const DataNode& Repainted(const DataNode& finish, const Setting& setting) {
@@ -130,7 +137,8 @@ void Assembly::Add(const DataNode& list, const Catalogue& catalogue) {
     Assembler(*this, catalogue).AddAll(list, {});
 }
 
-void Assembly::AddPart(const DataNode& name, const Catalogue& catalogue, const std::string& group, Vec3 at) {
+void Assembly::AddPart(const DataNode& name, const Catalogue& catalogue, const std::string& group,
+                       Vec3 at) {
     points[group] = at;
     Assembler(*this, catalogue).AddAll(catalogue.Find("parts", name), {Translation(at), group});
 }

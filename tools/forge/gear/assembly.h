@@ -46,7 +46,8 @@ struct Assembly {
     /// Builds a list of shapes and adds them.
     void Add(const DataNode& list, const Catalogue& catalogue);
     /// Adds a part of the catalogue as a group of its own with its pivot `at`.
-    void AddPart(const DataNode& name, const Catalogue& catalogue, const std::string& group, Vec3 at);
+    void AddPart(const DataNode& name, const Catalogue& catalogue, const std::string& group,
+                 Vec3 at);
 
     /// All solids of the groups for which `isWanted` holds, as one mesh.
     Mesh Merged(const std::function<bool(const std::string&)>& isWanted) const;

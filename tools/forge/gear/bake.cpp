@@ -28,7 +28,8 @@ float Cross(Vec2 a, Vec2 b) {
 
 /// The corner weights of the triangle's point that is nearest to `point`.
 Vec3 NearestWeights(const std::array<Vec2, 3>& corners, Vec2 point) {
-    const Vec3 areas(Cross(corners[1] - point, corners[2] - point), Cross(corners[2] - point, corners[0] - point),
+    const Vec3 areas(Cross(corners[1] - point, corners[2] - point),
+                     Cross(corners[2] - point, corners[0] - point),
                      Cross(corners[0] - point, corners[1] - point));
     const float total = areas.x + areas.y + areas.z;
     if (total != 0 && glm::all(glm::greaterThanEqual(areas / total, Vec3(0)))) return areas / total;
@@ -37,8 +38,10 @@ Vec3 NearestWeights(const std::array<Vec2, 3>& corners, Vec2 point) {
     float nearest = engine::LengthSquared(point - corners[0]);
     for (int from = 0; from < 3; ++from) {
         const int to = (from + 1) % 3;
-        const float share = ShareAlong(Vec3(point, 0), Vec3(corners[from], 0), Vec3(corners[to], 0));
-        const float distance = engine::LengthSquared(point - glm::mix(corners[from], corners[to], share));
+        const float share =
+            ShareAlong(Vec3(point, 0), Vec3(corners[from], 0), Vec3(corners[to], 0));
+        const float distance =
+            engine::LengthSquared(point - glm::mix(corners[from], corners[to], share));
         if (distance >= nearest) continue;
         nearest = distance;
         best = Vec3(0);
@@ -53,23 +56,32 @@ float EdgeOf(const Vertex* corners) {
     float curvature = 0;
     for (int i = 0; i < 3; ++i) {
         const Vertex& next = corners[(i + 1) % 3];
-        curvature = std::max(curvature, glm::distance(corners[i].normal, next.normal) /
-                                            (glm::distance(corners[i].position, next.position) + 0.01f));
+        curvature =
+            std::max(curvature, glm::distance(corners[i].normal, next.normal) /
+                                    (glm::distance(corners[i].position, next.position) + 0.01f));
     }
     return SmoothStep(0.15f, 0.45f, curvature);
 }
 
 class ChartPainter {
 public:
-    ChartPainter(const Chart& chart, const Solid& solid, const TriangleTree& scene, const BakeSettings& settings)
-        : chart_(chart), solid_(solid), scene_(scene), settings_(settings),
+    ChartPainter(const Chart& chart, const Solid& solid, const TriangleTree& scene,
+                 const BakeSettings& settings)
+        : chart_(chart),
+          solid_(solid),
+          scene_(scene),
+          settings_(settings),
           texels_(static_cast<std::size_t>(chart.size.x) * chart.size.y) {}
 
     void Paint(Image& texture) {
-        for (const std::size_t triangle : chart_.triangles) Cover(&solid_.mesh.vertices[triangle * 3]);
-        ForEachTexel([&](int x, int y) { At(x, y).light = LightAt(At(x, y).spot, x % kBlock + y % kBlock * kBlock); });
+        for (const std::size_t triangle : chart_.triangles)
+            Cover(&solid_.mesh.vertices[triangle * 3]);
         ForEachTexel([&](int x, int y) {
-            texture.At(chart_.corner.x + x, chart_.corner.y + y) = Shaded(solid_.paint(At(x, y).spot), SmoothLight(x, y));
+            At(x, y).light = LightAt(At(x, y).spot, x % kBlock + y % kBlock * kBlock);
+        });
+        ForEachTexel([&](int x, int y) {
+            texture.At(chart_.corner.x + x, chart_.corner.y + y) =
+                Shaded(solid_.paint(At(x, y).spot), SmoothLight(x, y));
         });
     }
 
@@ -88,10 +100,14 @@ private:
     void Cover(const Vertex* vertices) {
         std::array<Vec2, 3> corners;
         for (int i = 0; i < 3; ++i) {
-            corners[i] = vertices[i].uv * static_cast<float>(settings_.textureSize) - Vec2(chart_.corner);
+            corners[i] =
+                vertices[i].uv * static_cast<float>(settings_.textureSize) - Vec2(chart_.corner);
         }
-        const glm::ivec2 from = glm::max(glm::min(corners[0], glm::min(corners[1], corners[2])) - kOverspray, 0.0f);
-        const glm::ivec2 to = glm::min(glm::max(corners[0], glm::max(corners[1], corners[2])) + kOverspray, Vec2(chart_.size - 1));
+        const glm::ivec2 from =
+            glm::max(glm::min(corners[0], glm::min(corners[1], corners[2])) - kOverspray, 0.0f);
+        const glm::ivec2 to =
+            glm::min(glm::max(corners[0], glm::max(corners[1], corners[2])) + kOverspray,
+                     Vec2(chart_.size - 1));
         const float edge = EdgeOf(vertices);
         for (int y = from.y; y <= to.y; ++y) {
             for (int x = from.x; x <= to.x; ++x) {
@@ -99,13 +115,16 @@ private:
                 if (texel.miss < 0.01f) continue;
                 const Vec2 centre = Vec2(x, y) + 0.5f;
                 const Vec3 weights = NearestWeights(corners, centre);
-                const float miss = glm::distance(centre, glm::mat3x2(corners[0], corners[1], corners[2]) * weights);
+                const float miss = glm::distance(
+                    centre, glm::mat3x2(corners[0], corners[1], corners[2]) * weights);
                 if (miss >= texel.miss) continue;
                 const auto blend = [&](Vec3 Vertex::*field) {
-                    return Mat3(vertices[0].*field, vertices[1].*field, vertices[2].*field) * weights;
+                    return Mat3(vertices[0].*field, vertices[1].*field, vertices[2].*field) *
+                           weights;
                 };
                 texel.miss = miss;
-                texel.spot = {blend(&Vertex::position), Direction(blend(&Vertex::normal)), chart_.texelSize, edge};
+                texel.spot = {blend(&Vertex::position), Direction(blend(&Vertex::normal)),
+                              chart_.texelSize, edge};
             }
         }
     }
@@ -120,9 +139,11 @@ private:
         for (int ray = 0; ray < kRaysPerTexel; ++ray) {
             const auto number = static_cast<float>(placeInBlock + ray * kBlock * kBlock);
             const float share = (number + 0.5f) / (kBlock * kBlock * kRaysPerTexel);
-            seed = Vec2(std::cos(number * kGoldenAngle), std::sin(number * kGoldenAngle)) * std::sqrt(share * 0.92f);
+            seed = Vec2(std::cos(number * kGoldenAngle), std::sin(number * kGoldenAngle)) *
+                   std::sqrt(share * 0.92f);
             const Vec3 way = facing * Vec3(seed, std::sqrt(1 - glm::dot(seed, seed)));
-            if (!scene_.Blocks(from, from + way * settings_.shadeReach)) open += 1.0f / kRaysPerTexel;
+            if (!scene_.Blocks(from, from + way * settings_.shadeReach))
+                open += 1.0f / kRaysPerTexel;
         }
         if (settings_.lamps.empty()) return Vec3(open);
 
@@ -132,14 +153,16 @@ private:
             const Vec3 bulb = lamp.position + Vec3(seed.x, 0, seed.y) * (lamp.reach * 0.06f);
             const Vec3 way = Direction(bulb - from);
             const float range = engine::LengthSquared(bulb - from) / (lamp.reach * lamp.reach);
-            const float strength = glm::dot(way, spot.normal) * SmoothStep(-0.1f, 0.9f, way.y) / (1 + range * range);
+            const float strength =
+                glm::dot(way, spot.normal) * SmoothStep(-0.1f, 0.9f, way.y) / (1 + range * range);
             if (strength > 0.004f && !scene_.Blocks(from, bulb)) light += lamp.color * strength;
         }
         return light;
     }
 
     Vec3 SmoothLight(int x, int y) {
-        const glm::ivec2 from = glm::max(glm::min(glm::ivec2(x, y) - kBlock / 2, chart_.size - kBlock), 0);
+        const glm::ivec2 from =
+            glm::max(glm::min(glm::ivec2(x, y) - kBlock / 2, chart_.size - kBlock), 0);
         const glm::ivec2 to = glm::min(from + kBlock, chart_.size);
         Vec4 sum(0);
         for (int row = from.y; row < to.y; ++row) {

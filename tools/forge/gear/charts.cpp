@@ -24,14 +24,16 @@ void ForEachVertex(const Chart& chart, Mesh& mesh, Visit visit) {
 
 void SeparateTriangles(Mesh& mesh) {
     Mesh separate;
-    for (const Mesh::Index index : mesh.indices) separate.indices.push_back(separate.Add(mesh.vertices[index]));
+    for (const Mesh::Index index : mesh.indices)
+        separate.indices.push_back(separate.Add(mesh.vertices[index]));
     mesh = std::move(separate);
 }
 
 /// Which of -x, +x, -y, +y, -z and +z a triangle faces most.
 int FacingOf(const Mesh& mesh, std::size_t triangle) {
     const Vertex* corners = &mesh.vertices[triangle * 3];
-    const Vec3 normal = glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
+    const Vec3 normal = glm::cross(corners[1].position - corners[0].position,
+                                   corners[2].position - corners[0].position);
     // Slightly uneven, so that all of a 45 degree chamfer goes the same way.
     const Vec3 lean = glm::abs(normal) * Vec3(1.04f, 1.02f, 1);
     const int axis = lean.x > std::max(lean.y, lean.z) ? 0 : lean.y > lean.z ? 1 : 2;
@@ -43,7 +45,8 @@ std::vector<std::vector<std::size_t>> Patches(const Mesh& mesh) {
     std::vector<std::size_t> leaders(mesh.TriangleCount());
     std::iota(leaders.begin(), leaders.end(), 0);
     const auto leaderOf = [&](std::size_t triangle) {
-        while (leaders[triangle] != triangle) triangle = leaders[triangle] = leaders[leaders[triangle]];
+        while (leaders[triangle] != triangle)
+            triangle = leaders[triangle] = leaders[leaders[triangle]];
         return triangle;
     };
     std::map<std::array<long, 4>, std::size_t> firstOnEdge;
@@ -53,12 +56,14 @@ std::vector<std::vector<std::size_t>> Patches(const Mesh& mesh) {
                                          mesh.vertices[triangle * 3 + (i + 1) % 3].position);
             const std::array<long, 4> edge = {std::lround(middle.x), std::lround(middle.y),
                                               std::lround(middle.z), FacingOf(mesh, triangle)};
-            const std::size_t other = leaderOf(firstOnEdge.try_emplace(edge, triangle).first->second);
+            const std::size_t other =
+                leaderOf(firstOnEdge.try_emplace(edge, triangle).first->second);
             leaders[leaderOf(triangle)] = other;
         }
     }
     std::vector<std::vector<std::size_t>> patches(leaders.size());
-    for (std::size_t triangle = 0; triangle < leaders.size(); ++triangle) patches[leaderOf(triangle)].push_back(triangle);
+    for (std::size_t triangle = 0; triangle < leaders.size(); ++triangle)
+        patches[leaderOf(triangle)].push_back(triangle);
     std::erase_if(patches, [](const auto& patch) { return patch.empty(); });
     return patches;
 }
@@ -77,7 +82,9 @@ Island Flatten(Chart chart, Solid& solid) {
         const Vec3 offset = vertex.position - bounds.min;
         vertex.uv = {offset[across], offset[down]};
     });
-    return {std::move(chart), {bounds.Size()[across], bounds.Size()[down]}, solid.detail * kWeightOfFacing[facing]};
+    return {std::move(chart),
+            {bounds.Size()[across], bounds.Size()[down]},
+            solid.detail * kWeightOfFacing[facing]};
 }
 
 /// Drops the islands, which come tallest first, each onto the lowest of the steps left so far.
@@ -90,8 +97,10 @@ bool Pack(std::vector<Island>& islands, float density, int textureSize) {
         chart.size = glm::ivec2(glm::ceil(island.span / chart.texelSize)) + 2 * kMargin;
         chart.corner = {0, textureSize};
         for (int left = 0; left + chart.size.x <= textureSize; ++left) {
-            if (heights[left] >= chart.corner.y || (left > 0 && heights[left] == heights[left - 1])) continue;
-            const int top = *std::max_element(heights.begin() + left, heights.begin() + left + chart.size.x);
+            if (heights[left] >= chart.corner.y || (left > 0 && heights[left] == heights[left - 1]))
+                continue;
+            const int top =
+                *std::max_element(heights.begin() + left, heights.begin() + left + chart.size.x);
             if (top < chart.corner.y) chart.corner = {left, top};
         }
         if (chart.corner.y + chart.size.y > textureSize) return false;
@@ -106,23 +115,28 @@ std::vector<Chart> Unwrap(std::vector<Solid>& solids, int textureSize) {
     std::vector<Island> islands;
     for (std::size_t solid = 0; solid < solids.size(); ++solid) {
         SeparateTriangles(solids[solid].mesh);
-        for (auto& patch : Patches(solids[solid].mesh)) islands.push_back(Flatten({solid, std::move(patch)}, solids[solid]));
+        for (auto& patch : Patches(solids[solid].mesh))
+            islands.push_back(Flatten({solid, std::move(patch)}, solids[solid]));
     }
-    std::ranges::stable_sort(islands, std::greater(), [](const Island& island) { return island.span.y * island.weight; });
+    std::ranges::stable_sort(islands, std::greater(),
+                             [](const Island& island) { return island.span.y * island.weight; });
 
     // Start from a density that would fill the texture without any waste, and back off.
     float area = 1;
-    for (const Island& island : islands) area += island.span.x * island.span.y * island.weight * island.weight;
+    for (const Island& island : islands)
+        area += island.span.x * island.span.y * island.weight * island.weight;
     const float fullDensity = static_cast<float>(textureSize) / std::sqrt(area);
     for (float density = fullDensity; !Pack(islands, density, textureSize); density *= 0.96f) {
-        if (density < fullDensity / 10) throw std::runtime_error("the texture is too small for so many shapes");
+        if (density < fullDensity / 10)
+            throw std::runtime_error("the texture is too small for so many shapes");
     }
 
     std::vector<Chart> charts;
     for (Island& island : islands) {
         const Chart& chart = charts.emplace_back(std::move(island.chart));
         ForEachVertex(chart, solids[chart.solid].mesh, [&](Vertex& vertex) {
-            vertex.uv = (Vec2(chart.corner + kMargin) + vertex.uv / chart.texelSize) / static_cast<float>(textureSize);
+            vertex.uv = (Vec2(chart.corner + kMargin) + vertex.uv / chart.texelSize) /
+                        static_cast<float>(textureSize);
         });
     }
     return charts;

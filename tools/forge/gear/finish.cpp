@@ -8,8 +8,6 @@
 namespace forge::gear {
 namespace {
 
-
-
 /// Runs from 0 at whole numbers to 1 half-way between them.
 float Zigzag(float value) {
     return 2 * std::abs(value - std::round(value));
@@ -29,7 +27,8 @@ float Mottle(Vec3 point, Vec3) {
 /// Growth rings about a wandering heart that runs along z, with dark streaks and pores.
 float Wood(Vec3 point, Vec3) {
     const float wander = noise::Fractal(point * Vec3(0.16f, 0.16f, 0.035f), 3);
-    const float ring = glm::length(Vec2(point.x + 9, point.y + 22 - point.z * 0.07f)) + wander * 3.2f;
+    const float ring =
+        glm::length(Vec2(point.x + 9, point.y + 22 - point.z * 0.07f)) + wander * 3.2f;
     const float late = SmoothStep(0.35f, 1, Zigzag(ring * 1.1f));
     const float streak = noise::Value(Vec2(ring * 0.45f, point.z * 0.03f));
     const float pores = noise::Value(point * Vec3(4, 4, 0.3f));
@@ -38,7 +37,8 @@ float Wood(Vec3 point, Vec3) {
 
 float Laminate(Vec3 point, Vec3) {
     const float layer = point.x + point.y * 0.35f + noise::Gradient(point * 0.05f);
-    return SmoothStep(0.3f, 0.7f, Zigzag(layer)) * 0.8f + 0.15f * noise::Value(point * Vec3(3, 3, 0.2f));
+    return SmoothStep(0.3f, 0.7f, Zigzag(layer)) * 0.8f +
+           0.15f * noise::Value(point * Vec3(3, 3, 0.2f));
 }
 
 float Camouflage(Vec3 point, Vec3) {
@@ -58,7 +58,8 @@ float Stipple(Vec3 point, Vec3) {
 }
 
 float Brushed(Vec3 point, Vec3) {
-    return 0.5f + 0.3f * noise::Value(point * Vec3(1, 1, 0.02f)) + 0.3f * noise::Gradient(point * 0.04f);
+    return 0.5f + 0.3f * noise::Value(point * Vec3(1, 1, 0.02f)) +
+           0.3f * noise::Gradient(point * 0.04f);
 }
 
 float Ribs(Vec3 point, Vec3) {
@@ -103,9 +104,10 @@ float Splashed(Vec3 point, Vec3) {
 
 Finish::Pattern ReadPattern(const engine::DataNode& name) {
     static const std::map<std::string, Finish::Pattern> kPatterns = {
-        {"mottle", Mottle},   {"wood", Wood},       {"laminate", Laminate}, {"camouflage", Camouflage},
-        {"chequer", Chequer}, {"stipple", Stipple}, {"brushed", Brushed},   {"ribs", Ribs},
-        {"knurl", Knurl},     {"weave", Weave},     {"scrolls", Scrolls},   {"planks", Planks},
+        {"mottle", Mottle},         {"wood", Wood},       {"laminate", Laminate},
+        {"camouflage", Camouflage}, {"chequer", Chequer}, {"stipple", Stipple},
+        {"brushed", Brushed},       {"ribs", Ribs},       {"knurl", Knurl},
+        {"weave", Weave},           {"scrolls", Scrolls}, {"planks", Planks},
         {"splashed", Splashed}};
     const auto found = kPatterns.find(name.Text());
     if (found == kPatterns.end()) name.Fail("there is no pattern " + name.Text());

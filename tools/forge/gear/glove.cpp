@@ -9,8 +9,6 @@
 namespace forge::gear {
 namespace {
 
-
-
 constexpr float kSleeveStart = -42;
 constexpr float kSleeveLength = 520;
 
@@ -24,14 +22,16 @@ public:
     };
 
     HandForm() {
-        for (int digit = 0; digit < kDigitCount; ++digit) joints_[digit] = JointsOf(digit, kRelaxedHand[digit]);
+        for (int digit = 0; digit < kDigitCount; ++digit)
+            joints_[digit] = JointsOf(digit, kRelaxedHand[digit]);
     }
 
     const Pose& Joint(int digit, int joint) const { return joints_[digit][joint]; }
 
     float ToPhalanx(Vec3 point, int digit, int joint) const {
         const auto& radii = kDigits[digit].radii;
-        return sdf::Limb(point, Joint(digit, joint).position, Joint(digit, joint + 1).position, radii[joint], radii[joint + 1]);
+        return sdf::Limb(point, Joint(digit, joint).position, Joint(digit, joint + 1).position,
+                         radii[joint], radii[joint + 1]);
     }
 
     Phalanx Nearest(Vec3 point) const {
@@ -63,7 +63,8 @@ public:
         float hand = sdf::Union(palm, web, 10);
         for (int digit = 0; digit < kDigitCount; ++digit) {
             float finger = ToPhalanx(point, digit, 0);
-            for (int joint = 1; joint < kJointCount; ++joint) finger = sdf::Union(finger, ToPhalanx(point, digit, joint), 2);
+            for (int joint = 1; joint < kJointCount; ++joint)
+                finger = sdf::Union(finger, ToPhalanx(point, digit, joint), 2);
             hand = std::min(hand, sdf::Union(palm, finger, digit == kThumb ? 12 : 4));
         }
         const float strap = sdf::Box(point, {0, 0, -17}, {68, 51, 22}, 10);
@@ -91,7 +92,8 @@ void BindToHand(Vertex& vertex, const HandForm& form) {
     weights[kForearmBone] = pull(toPalm) * ForearmShare(vertex.position);
     weights[kHandBone] = pull(toPalm) - weights[kForearmBone];
     for (int joint = 0; joint < kJointCount; ++joint) {
-        weights[BoneOf(nearest.digit, joint)] = pull(form.ToPhalanx(vertex.position, nearest.digit, joint));
+        weights[BoneOf(nearest.digit, joint)] =
+            pull(form.ToPhalanx(vertex.position, nearest.digit, joint));
     }
     SetWeights(vertex, weights);
 }
@@ -110,8 +112,10 @@ struct GlovePainter {
         const auto sew = [&](const Finish& panel, float border) {
             color = glm::mix(color, panel.At(spot), SmoothStep(0.3f, -0.3f, border));
             color *= 1 - 0.5f * SmoothStep(1.1f, 0, std::abs(border));
-            const float dash = SmoothStep(-0.5f, 0, std::sin((point.z + point.x * 0.6f + point.y * 0.5f) * 1.9f));
-            color = glm::mix(color, thread.At(spot), 0.8f * dash * SmoothStep(0.6f, 0.2f, std::abs(border + 1.8f)));
+            const float dash =
+                SmoothStep(-0.5f, 0, std::sin((point.z + point.x * 0.6f + point.y * 0.5f) * 1.9f));
+            color = glm::mix(color, thread.At(spot),
+                             0.8f * dash * SmoothStep(0.6f, 0.2f, std::abs(border + 1.8f)));
         };
 
         // Leather lines the palm and comes up over the fingertips.
@@ -131,7 +135,8 @@ struct GlovePainter {
         sew(pads, std::abs(point.z + 17) - 11);
 
         // Cloth bunches over each joint.
-        const float toJoint = std::min(std::abs(onBone.z), isTip ? length : std::abs(length - onBone.z));
+        const float toJoint =
+            std::min(std::abs(onBone.z), isTip ? length : std::abs(length - onBone.z));
         const float fold = std::sin(toJoint * 1.7f + 2 * noise::Gradient(point * 0.12f));
         return color * (1 - 0.2f * onDigit * SmoothStep(8, 2, toJoint) * (fold + 0.5f));
     }
@@ -149,30 +154,39 @@ float Folds(Vec3 point) {
 Solid BuildSleeve(const Finish& cloth) {
     constexpr int kSidesAround = 12;
     // Distance from the hem, and radius. The first ring tucks the hem in against the glove.
-    const Vec2 stations[] = {{4, 26},   {-3, 35},  {2, 38},   {24, 39},  {29, 38},  {42, 44},  {62, 45},
-                             {84, 48},  {110, 50}, {145, 53}, {190, 56}, {270, 58}, {kSleeveLength, 62}};
+    const Vec2 stations[] = {
+        {4, 26},  {-3, 35},  {2, 38},   {24, 39},  {29, 38},  {42, 44},           {62, 45},
+        {84, 48}, {110, 50}, {145, 53}, {190, 56}, {270, 58}, {kSleeveLength, 62}};
     std::vector<std::vector<Vec3>> rings;
     for (const Vec2& station : stations) {
         auto& ring = rings.emplace_back();
         for (int side = 0; side < kSidesAround; ++side) {
-            const Vec2 spoke = OnCircle(360.0f * static_cast<float>(side) / kSidesAround) * Vec2(1, 0.84f);
+            const Vec2 spoke =
+                OnCircle(360.0f * static_cast<float>(side) / kSidesAround) * Vec2(1, 0.84f);
             const float z = kSleeveStart - station.x;
-            const float swell = 3.5f * SmoothStep(26, 45, station.x) * Folds(Vec3(spoke * station.y, z));
+            const float swell =
+                3.5f * SmoothStep(26, 45, station.x) * Folds(Vec3(spoke * station.y, z));
             ring.emplace_back(spoke * (station.y + swell), z);
         }
     }
     const auto paint = [cloth](const Spot& spot) {
         const float fromHem = kSleeveStart - spot.position.z;
-        const float seams = SmoothStep(1.8f, 0.4f, std::min(std::abs(fromHem - 26), std::abs(fromHem - 5)));
-        return cloth.At(spot) * (0.92f + 0.2f * SmoothStep(26, 45, fromHem) * Folds(spot.position) - 0.35f * seams);
+        const float seams =
+            SmoothStep(1.8f, 0.4f, std::min(std::abs(fromHem - 26), std::abs(fromHem - 5)));
+        return cloth.At(spot) *
+               (0.92f + 0.2f * SmoothStep(26, 45, fromHem) * Folds(spot.position) - 0.35f * seams);
     };
-    return {.mesh = shapes::Loft(rings, shapes::Ends::Capped).Bind(kForearmBone), .paint = paint, .detail = 0.45f};
+    return {.mesh = shapes::Loft(rings, shapes::Ends::Capped).Bind(kForearmBone),
+            .paint = paint,
+            .detail = 0.45f};
 }
 
 }  // namespace
 
 std::vector<Solid> BuildGlovedArm(const DataNode& recipe, const Catalogue& catalogue) {
-    const auto finish = [&](const char* key) { return Finish::Read(catalogue.Find("finishes", recipe[key])); };
+    const auto finish = [&](const char* key) {
+        return Finish::Read(catalogue.Find("finishes", recipe[key]));
+    };
     const HandForm form;
     Mesh glove = sdf::Surface(form, {{-125, -90, -75}, {75, 35, 195}}, 1.6f);
     glove.Simplify(recipe["triangles"].As<std::size_t>());
@@ -180,7 +194,8 @@ std::vector<Solid> BuildGlovedArm(const DataNode& recipe, const Catalogue& catal
         vertex.normal = sdf::Normal(form, vertex.position, 1.5f);
         BindToHand(vertex, form);
     }
-    const GlovePainter painter{form, finish("back"), finish("palm"), finish("pads"), finish("thread")};
+    const GlovePainter painter{form, finish("back"), finish("palm"), finish("pads"),
+                               finish("thread")};
     return {{std::move(glove), painter}, BuildSleeve(finish("sleeve"))};
 }
 

@@ -21,18 +21,21 @@ Bend ToBend(Vec3 angles) {
 
 class Solver {
 public:
-    Solver(const Approach& approach, const TriangleTree& object) : approach_(approach), object_(object) {}
+    Solver(const Approach& approach, const TriangleTree& object)
+        : approach_(approach), object_(object) {}
 
     Grasp Solve() {
         constexpr int kFarthestStart = 70;
         wrist_.rotation = LookRotation(approach_.fingers, -approach_.palm);
-        const Vec3 seated = approach_.target - wrist_.rotation * OnSide(approach_.side, approach_.seat);
+        const Vec3 seated =
+            approach_.target - wrist_.rotation * OnSide(approach_.side, approach_.seat);
         for (int away = kFarthestStart; away >= 0; --away) {
             wrist_.position = seated + wrist_.rotation * kUp * static_cast<float>(away);
             if (IsPalmTouching()) break;
         }
         Grasp grasp{wrist_};
-        for (int digit = 0; digit < kDigitCount; ++digit) grasp.shape[digit] = ToBend(BestAngles(digit));
+        for (int digit = 0; digit < kDigitCount; ++digit)
+            grasp.shape[digit] = ToBend(BestAngles(digit));
         return grasp;
     }
 
@@ -63,9 +66,11 @@ private:
         if (tip) cost += 6 * glm::distance(Place(joints.back().position), *tip);
         for (int joint = 0; joint < kJointCount; ++joint) {
             for (const float share : {0.33f, 0.67f, 1.0f}) {
-                const float gap = Gap(glm::mix(joints[joint].position, joints[joint + 1].position, share),
-                                      std::min(glm::mix(radii[joint], radii[joint + 1], share), 12.0f));
-                cost += gap < 0 ? 3 * gap * gap : gap * (tip ? 0.1f : 0.4f * static_cast<float>(joint + 1));
+                const float gap =
+                    Gap(glm::mix(joints[joint].position, joints[joint + 1].position, share),
+                        std::min(glm::mix(radii[joint], radii[joint + 1], share), 12.0f));
+                cost += gap < 0 ? 3 * gap * gap
+                                : gap * (tip ? 0.1f : 0.4f * static_cast<float>(joint + 1));
             }
         }
         return cost;
@@ -81,7 +86,8 @@ private:
             const Vec3 centre = best;
             const int side = 2 * reach + 1;
             for (int cell = 0; cell < side * side * side; ++cell) {
-                const Vec3 offset(glm::ivec3(cell % side, cell / side % side, cell / (side * side)) - reach);
+                const Vec3 offset(
+                    glm::ivec3(cell % side, cell / side % side, cell / (side * side)) - reach);
                 const Vec3 angles = glm::clamp(centre + offset * step, range.least, range.most);
                 const float cost = Discomfort(digit, angles, range);
                 if (cost >= lowest) continue;

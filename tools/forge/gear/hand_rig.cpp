@@ -7,7 +7,12 @@
 namespace forge::gear {
 
 const std::array<Digit, kDigitCount> kDigits = {{
-    {"thumb", {-19, -7, 22}, {-0.62f, -0.36f, 0.7f}, {-0.72f, 0.66f, -0.3f}, {45, 33, 21}, {18, 12.5f, 11.2f, 9.6f}},
+    {"thumb",
+     {-19, -7, 22},
+     {-0.62f, -0.36f, 0.7f},
+     {-0.72f, 0.66f, -0.3f},
+     {45, 33, 21},
+     {18, 12.5f, 11.2f, 9.6f}},
     {"index", {-29, 2, 90}, {0, 0, 1}, {-0.08f, 1, 0}, {43, 26, 17}, {11.5f, 10.2f, 9.2f, 8.3f}},
     {"middle", {-8.5f, 4, 94}, {0, 0, 1}, {0, 1, 0}, {46, 29, 18}, {11.5f, 10.3f, 9.3f, 8.4f}},
     {"ring", {11.5f, 2, 90}, {0, 0, 1}, {0.06f, 1, 0}, {43, 27, 17}, {11, 9.8f, 8.9f, 8}},
@@ -22,8 +27,8 @@ namespace {
 Pose LocalJoint(int digit, int joint, Bend bend) {
     const Digit& measures = kDigits[digit];
     if (joint == 0) {
-        return {measures.root, LookRotation(measures.heading, measures.nail) *
-                                   FromEuler({bend[1], bend[0], 0})};
+        return {measures.root,
+                LookRotation(measures.heading, measures.nail) * FromEuler({bend[1], bend[0], 0})};
     }
     const float angle = joint < kJointCount ? bend[joint + 1] : 0;
     return {{0, 0, measures.lengths[joint - 1]}, AxisAngle(kRight, angle)};
@@ -84,8 +89,9 @@ std::vector<int> AddArmBones(Model& model, int parent, Side side, const ArmPose&
     std::vector<int> nodes = {hand, model.AddNode("forearm" + suffix, hand, poses[kForearmBone])};
     for (int digit = 0; digit < kDigitCount; ++digit) {
         for (int joint = 0; joint < kJointCount; ++joint) {
-            nodes.push_back(model.AddNode(fmt::format("{}{}{}", kDigits[digit].name, joint + 1, suffix),
-                                          joint == 0 ? hand : nodes.back(), poses[BoneOf(digit, joint)]));
+            nodes.push_back(
+                model.AddNode(fmt::format("{}{}{}", kDigits[digit].name, joint + 1, suffix),
+                              joint == 0 ? hand : nodes.back(), poses[BoneOf(digit, joint)]));
         }
     }
     return nodes;

@@ -6,7 +6,6 @@
 namespace forge::gear {
 namespace {
 
-
 constexpr float kFramesPerSecond = 50;
 /// The store switches every child on, so what must not be seen is made too small to see.
 constexpr float kHiddenScale = 1e-3f;
@@ -14,9 +13,12 @@ constexpr float kHiddenScale = 1e-3f;
 class HeldBuilder {
 public:
     HeldBuilder(const DataNode& recipe, const Catalogue& catalogue)
-        : recipe_(recipe), catalogue_(catalogue), isFirearm_(recipe.Find("ammunition") != nullptr),
+        : recipe_(recipe),
+          catalogue_(catalogue),
+          isFirearm_(recipe.Find("ammunition") != nullptr),
           hip_(ReadPose(recipe["hip"])) {
-        recipe.AllowOnly({"shapes", "motions", "hip", "eye", "ammunition", "upgradedSight", "sightRides", "texture"});
+        recipe.AllowOnly({"shapes", "motions", "hip", "eye", "ammunition", "upgradedSight",
+                          "sightRides", "texture"});
         assembly_.Add(recipe["shapes"], catalogue);
         if (!isFirearm_) return;
 
@@ -36,7 +38,8 @@ public:
         const Motion still;
         const Moment rest = performer.At(still, 0, hip_);
         AddNodes(rest);
-        for (const auto& [node, pose] : NodePoses(rest, still, 0)) piece_.model.nodes[node].pose = pose;
+        for (const auto& [node, pose] : NodePoses(rest, still, 0))
+            piece_.model.nodes[node].pose = pose;
         for (const auto& [clip, motion] : performer.Motions()) AddClip(clip, motion, performer);
         if (isFirearm_) MeasurePoses();
         return std::move(piece_);
@@ -53,7 +56,8 @@ private:
     Vec3 Point(const std::string& name) const { return assembly_.Point(name, recipe_["shapes"]); }
 
     int AddGroup(const std::string& group, int parent) {
-        return AddShown(piece_.model, group, std::move(assembly_.Merged(group).Move(-Point(group))), kWeaponLayer, parent);
+        return AddShown(piece_.model, group, std::move(assembly_.Merged(group).Move(-Point(group))),
+                        kWeaponLayer, parent);
     }
 
     int AddAnchor(const std::string& name, int parent, Vec3 at = Vec3(0)) {
@@ -66,7 +70,8 @@ private:
         const int body = AddShown(piece_.model, kBody, assembly_.Merged(kBody), kWeaponLayer);
         followers_.push_back({body, Carrier::Gun});
         for (const Side side : kSides) {
-            bones_.push_back(AddArmBones(piece_.model, kNone, side, rest.arms[static_cast<std::size_t>(side)]));
+            bones_.push_back(
+                AddArmBones(piece_.model, kNone, side, rest.arms[static_cast<std::size_t>(side)]));
         }
         if (!isFirearm_) return;
 
@@ -76,10 +81,12 @@ private:
         // The part that a gun comes with is its anchor's only child: an upgrade replaces all there.
         for (const std::string group : {"muzzle", "sight", "magazine"}) {
             const bool rides = group == "sight" && recipe_.Get("sightRides", false);
-            const int anchor = rides ? AddAnchor("sightParent", action, Point(group) - Point("action"))
-                                     : AddAnchor(group + "Parent", body, Point(group));
+            const int anchor =
+                rides ? AddAnchor("sightParent", action, Point(group) - Point("action"))
+                      : AddAnchor(group + "Parent", body, Point(group));
             AddGroup(group, anchor);
-            if (group == "magazine") followers_.push_back({anchor, Carrier::Magazine, Carrier::Gun});
+            if (group == "magazine")
+                followers_.push_back({anchor, Carrier::Magazine, Carrier::Gun});
         }
         AddAnchor("barrelParent", body, Point("muzzle") * 0.75f);
         AddAnchor("gunStockParent", body, centre_ - (Point("muzzle") - centre_) * Vec3(0, 0, 0.6f));
@@ -87,7 +94,8 @@ private:
         followers_.push_back({AddGroup("casing", body), Carrier::Casing, Carrier::Gun});
         const int grenade = AddAnchor("stungrenade_body_M", kNone);
         followers_.push_back({grenade, Carrier::Grenade});
-        followers_.push_back({AddAnchor("stungrenade_ring_M", grenade), Carrier::Ring, Carrier::Grenade});
+        followers_.push_back(
+            {AddAnchor("stungrenade_ring_M", grenade), Carrier::Ring, Carrier::Grenade});
         followers_.push_back({AddAnchor("telescopeParent", kNone), Carrier::Goggles});
     }
 
@@ -95,15 +103,18 @@ private:
         const Pose toRoot{-centre_};
         std::map<int, Pose> poses;
         for (const auto& [node, carrier, parent] : followers_) {
-            poses[node] = InMetres((parent ? Inverse(moment.Of(*parent)) : toRoot) * moment.Of(carrier));
+            poses[node] =
+                InMetres((parent ? Inverse(moment.Of(*parent)) : toRoot) * moment.Of(carrier));
             const bool isLoose = carrier == Carrier::Round || carrier == Carrier::Casing;
-            if (isLoose && !motion.paths[static_cast<std::size_t>(carrier)].Covers(time)) poses[node].scale = Vec3(kHiddenScale);
+            if (isLoose && !motion.paths[static_cast<std::size_t>(carrier)].Covers(time))
+                poses[node].scale = Vec3(kHiddenScale);
         }
         for (const Side side : kSides) {
             ArmPose arm = moment.arms[static_cast<std::size_t>(side)];
             arm.wrist = toRoot * arm.wrist;
             const auto bones = BonePoses(side, arm);
-            for (int bone = 0; bone < kArmBoneCount; ++bone) poses[bones_[static_cast<std::size_t>(side)][bone]] = bones[bone];
+            for (int bone = 0; bone < kArmBoneCount; ++bone)
+                poses[bones_[static_cast<std::size_t>(side)][bone]] = bones[bone];
         }
         return poses;
     }
@@ -114,8 +125,10 @@ private:
         Clip clip{name, motion.loops};
         const int frames = std::max(8, static_cast<int>(motion.length * kFramesPerSecond));
         for (int frame = 0; frame <= frames; ++frame) {
-            const float time = motion.length * (static_cast<float>(frame) / static_cast<float>(frames));
-            for (const auto& [node, pose] : NodePoses(performer.At(motion, time, inView), motion, time)) {
+            const float time =
+                motion.length * (static_cast<float>(frame) / static_cast<float>(frames));
+            for (const auto& [node, pose] :
+                 NodePoses(performer.At(motion, time, inView), motion, time)) {
                 clip.tracks[node].Add(time, pose);
             }
         }

@@ -12,8 +12,10 @@ std::vector<HandKey> ReadHandKeys(const engine::DataNode& list) {
     std::vector<HandKey> keys;
     for (const engine::DataNode& item : list.Items()) {
         const auto& values = item.Items();
-        if (values.size() != 2 && values.size() != 3) item.Fail("expected [time, hold] or [time, hold, offset]");
-        keys.push_back({values[0].As<float>(), values[1], values.size() > 2 ? values[2].As<Vec3>() : Vec3(0)});
+        if (values.size() != 2 && values.size() != 3)
+            item.Fail("expected [time, hold] or [time, hold, offset]");
+        keys.push_back(
+            {values[0].As<float>(), values[1], values.size() > 2 ? values[2].As<Vec3>() : Vec3(0)});
     }
     return keys;
 }
@@ -36,7 +38,8 @@ Path::Path(const engine::DataNode& keys) {
     for (const engine::DataNode& item : keys.Items()) {
         const auto numbers = item.As<std::vector<float>>();
         Key key{};
-        if (numbers.empty() || numbers.size() > key.size()) item.Fail("a key has one to seven numbers");
+        if (numbers.empty() || numbers.size() > key.size())
+            item.Fail("a key has one to seven numbers");
         std::ranges::copy(numbers, key.begin());
         if (!keys_.empty() && key[0] <= keys_.back()[0]) item.Fail("the keys' times must rise");
         keys_.push_back(key);
@@ -46,7 +49,8 @@ Path::Path(const engine::DataNode& keys) {
 float Path::Slope(std::size_t key, std::size_t channel) const {
     if (key == 0 || key + 1 == keys_.size()) return 0;
     const auto chord = [&](std::size_t from) {
-        return (keys_[from + 1][channel] - keys_[from][channel]) / (keys_[from + 1][0] - keys_[from][0]);
+        return (keys_[from + 1][channel] - keys_[from][channel]) /
+               (keys_[from + 1][0] - keys_[from][0]);
     };
     const float product = chord(key - 1) * chord(key);
     return product > 0 ? 2 * product / (chord(key - 1) + chord(key)) : 0;
@@ -82,7 +86,8 @@ Motion Motion::Read(const engine::DataNode& node) {
         } else if (key == "sounds") {
             motion.sounds = value.As<std::map<std::string, float>>();
         } else if (key == "left" || key == "right") {
-            motion.hands[static_cast<std::size_t>(key == "left" ? Side::Left : Side::Right)] = ReadHandKeys(value);
+            motion.hands[static_cast<std::size_t>(key == "left" ? Side::Left : Side::Right)] =
+                ReadHandKeys(value);
         } else if (key != "length") {
             engine::DataNode name = value;
             name.SetText(key);

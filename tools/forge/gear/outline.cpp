@@ -71,7 +71,8 @@ Outline ReadOutline(const engine::DataNode& node, float tolerance) {
     std::vector<Corner> corners;
     for (const engine::DataNode& item : node.Items()) {
         const auto numbers = item.As<std::vector<float>>();
-        if (numbers.size() < 2 || numbers.size() > 3) item.Fail("a corner is [a, b] or [a, b, radius]");
+        if (numbers.size() < 2 || numbers.size() > 3)
+            item.Fail("a corner is [a, b] or [a, b, radius]");
         corners.push_back({{numbers[0], numbers[1]}, numbers.size() > 2 ? numbers[2] : 0});
     }
     return Rounded(corners, tolerance);

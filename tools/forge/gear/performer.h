@@ -17,10 +17,12 @@ struct Moment {
     std::array<ArmPose, 2> arms;  ///< By `Side`.
 };
 
-/// Acts the catalogue's motions out with one gun: fits the hands to it and moves them between holds.
+/// Acts the catalogue's motions out with one gun: fits the hands to it and moves them between
+/// holds.
 class Performer {
 public:
-    /// `motions` names entries of the catalogue; later ones replace holds and clips of earlier ones.
+    /// `motions` names entries of the catalogue; later ones replace holds and clips of earlier
+    /// ones.
     Performer(const DataNode& motions, const Assembly& gun, const Catalogue& catalogue);
 
     const std::map<std::string, Motion>& Motions() const { return motions_; }

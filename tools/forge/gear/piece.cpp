@@ -8,7 +8,6 @@
 namespace forge::gear {
 namespace {
 
-
 Bounds Measure(const Model& model) {
     Mesh whole;
     for (int node = 0; node < std::ssize(model.nodes); ++node) {
@@ -25,8 +24,10 @@ std::vector<Lamp> ReadLamps(const DataNode& recipe) {
         const Vec3 color = lamp["color"].As<engine::Color>().Rgb();
         const Vec4 repeat = lamp.Get("repeat", Vec4(1));
         for (int copy = 0; copy < static_cast<int>(repeat[0]); ++copy) {
-            lamps.push_back({lamp["at"].As<Vec3>() + Vec3(repeat[1], repeat[2], repeat[3]) * static_cast<float>(copy),
-                             color * color * lamp["strength"].As<float>(), lamp["reach"].As<float>()});
+            lamps.push_back({lamp["at"].As<Vec3>() +
+                                 Vec3(repeat[1], repeat[2], repeat[3]) * static_cast<float>(copy),
+                             color * color * lamp["strength"].As<float>(),
+                             lamp["reach"].As<float>()});
         }
     }
     return lamps;
@@ -50,8 +51,10 @@ Material GearMaterial(const std::string& name) {
     return {name, "Gear/Surface", {{"_MainTex", TexturePath(name)}}};
 }
 
-int AddShown(Model& model, const std::string& name, Mesh mesh, int layer, int parent, const Pose& pose) {
-    const int node = model.AddPart(name, {{std::move(mesh.Transform(Scaling(kMillimetre)).Optimize()), 0}}, parent, pose);
+int AddShown(Model& model, const std::string& name, Mesh mesh, int layer, int parent,
+             const Pose& pose) {
+    const int node = model.AddPart(
+        name, {{std::move(mesh.Transform(Scaling(kMillimetre)).Optimize()), 0}}, parent, pose);
     model.nodes[node].extras["layer"] = layer;
     return node;
 }
@@ -72,7 +75,8 @@ Piece BuildHands(const std::string& name, const DataNode& recipe, const Catalogu
         Mesh arm = right.Merged();
         for (Vertex& vertex : arm.vertices) vertex.bones += static_cast<int>(bones.size());
         both.Append(std::move(arm), Translation(wrist) * Scaling(OnSide(side, Vec3(1))));
-        std::ranges::copy(AddArmBones(piece.model, arms, side, {{wrist}}), std::back_inserter(bones));
+        std::ranges::copy(AddArmBones(piece.model, arms, side, {{wrist}}),
+                          std::back_inserter(bones));
     }
     const int gloves = AddShown(piece.model, "gloves", std::move(both), kWeaponLayer);
     piece.model.nodes[gloves].skin = piece.model.AddSkin(std::move(bones));
@@ -101,7 +105,8 @@ Model StoreModel(Model prop, float length) {
     const Bounds bounds = mesh.Measure();
     mesh.Move(-bounds.Center()).Transform(Scaling(length / bounds.Size().z));
     prop.nodes.front().extras["layer"] = kWeaponLayer;
-    for (const char* anchor : {"muzzleParent", "sightParent", "magazineParent", "barrelParent", "gunStockParent"}) {
+    for (const char* anchor :
+         {"muzzleParent", "sightParent", "magazineParent", "barrelParent", "gunStockParent"}) {
         prop.AddNode(anchor);
     }
     return prop;

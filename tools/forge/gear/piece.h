@@ -28,7 +28,8 @@ struct Piece {
 Material GearMaterial(const std::string& name);
 
 /// Adds a node on `layer` that shows `mesh`, which is in millimetres around the node.
-int AddShown(Model& model, const std::string& name, Mesh mesh, int layer, int parent = kNone, const Pose& pose = {});
+int AddShown(Model& model, const std::string& name, Mesh mesh, int layer, int parent = kNone,
+             const Pose& pose = {});
 
 /// A firearm or the axe: its meshes, its anchors, the bones of both arms, and its clips.
 Piece BuildHeld(const std::string& name, const DataNode& recipe, const Catalogue& catalogue);

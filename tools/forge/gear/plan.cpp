@@ -38,10 +38,12 @@ void ForgeProp(Job& job, const std::string& name) {
 /// The game measures a fitted part by the mesh on its root, so the template has no children.
 void ForgeUpgrade(Job& job, const std::string& name) {
     const std::string recipe = fmt::format("{{texture: 384, shapes: [{{use: {}}}]}}", name);
-    const Material material = Forge(job, name, DataNode::Parse(recipe, name), BuildProp).model.materials.front();
+    const Material material =
+        Forge(job, name, DataNode::Parse(recipe, name), BuildProp).model.materials.front();
     Yaml renderer = {{"mesh", ModelPath(name)}};
     renderer["materials"].Add({{"shader", material.shader}, {"properties", material.properties}});
-    job.Write("WeaponUpdate/" + name, Yaml{{"name", name}, {"layer", kWeaponLayer}, {"MeshRenderer", renderer}});
+    job.Write("WeaponUpdate/" + name,
+              Yaml{{"name", name}, {"layer", kWeaponLayer}, {"MeshRenderer", renderer}});
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ Mesh Softened(const Mesh& mesh, float creaseDegrees) {
     std::vector<std::pair<Vertex, const Plane*>> corners;
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
         const auto at = [&](std::size_t i) { return mesh.vertices[mesh.indices[first + i]]; };
-        const Vec3 cross = glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
+        const Vec3 cross =
+            glm::cross(at(1).position - at(0).position, at(2).position - at(0).position);
         if (glm::length(cross) < 1e-3f) continue;
         Plane& plane = planes[keyOf(glm::normalize(cross) * 97.0f)];
         plane = {glm::normalize(cross), plane.area + glm::length(cross)};
@@ -48,7 +49,8 @@ Mesh Softened(const Mesh& mesh, float creaseDegrees) {
     for (auto [vertex, own] : corners) {
         Vec3 sum(0);
         for (const Plane* plane : planesAt[keyOf(vertex.position * 23.0f)]) {
-            if (glm::dot(own->normal, plane->normal) > leastAgreement) sum += plane->normal * plane->area;
+            if (glm::dot(own->normal, plane->normal) > leastAgreement)
+                sum += plane->normal * plane->area;
         }
         vertex.normal = glm::normalize(sum);
         softened.indices.push_back(softened.Add(vertex));
@@ -78,8 +80,14 @@ Mesh Box(const DataNode& shape) {
     if (bevel == 0) return shapes::Box(Vec3(0), size);
     const Vec2 half = Vec2(size) / 2.0f;
     const Vec2 inner = half - bevel * 1.5f;
-    return shapes::Extrude({{half.x, -inner.y}, {half.x, inner.y}, {inner.x, half.y}, {-inner.x, half.y},
-                            {-half.x, inner.y}, {-half.x, -inner.y}, {-inner.x, -half.y}, {inner.x, -half.y}},
+    return shapes::Extrude({{half.x, -inner.y},
+                            {half.x, inner.y},
+                            {inner.x, half.y},
+                            {-inner.x, half.y},
+                            {-half.x, inner.y},
+                            {-half.x, -inner.y},
+                            {-inner.x, -half.y},
+                            {inner.x, -half.y}},
                            size.z, bevel);
 }
 
@@ -107,17 +115,20 @@ Mesh Carved(const DataNode& shape) {
         holes.push_back(ReadOutline(hole, kTolerance));
     }
     const DataNode& width = shape["width"];
-    const auto widths = width.IsText() ? std::vector{Vec2(0, width.As<float>())} : width.As<std::vector<Vec2>>();
+    const auto widths =
+        width.IsText() ? std::vector{Vec2(0, width.As<float>())} : width.As<std::vector<Vec2>>();
     const float rounding = shape["round"].As<float>();
     const Vec2 span = shape.Get("span", Vec2(-1e6f, 1e6f));
     const float ceiling = shape.Get("ceiling", 1e6f);
 
     const sdf::Field field = [&](Vec3 point) {
         float side = SignedDistance(outline, {point.z, point.y});
-        for (const Outline& hole : holes) side = std::max(side, -SignedDistance(hole, {point.z, point.y}));
+        for (const Outline& hole : holes)
+            side = std::max(side, -SignedDistance(hole, {point.z, point.y}));
         float half = widths.front().y / 2;
         for (std::size_t i = 1; i < widths.size(); ++i) {
-            half = glm::mix(half, widths[i].y / 2, SmoothStep(widths[i - 1].x, widths[i].x, point.z));
+            half =
+                glm::mix(half, widths[i].y / 2, SmoothStep(widths[i - 1].x, widths[i].x, point.z));
         }
         const float across = std::min(rounding, half);
         const Vec2 beyond(side / rounding + 1, (std::abs(point.x) - half) / across + 1);
@@ -135,7 +146,8 @@ Mesh Carved(const DataNode& shape) {
         }
     }
     const float cell = std::max(rounding / 9, 1.3f);
-    Mesh mesh = sdf::Surface(field, Bounds::Around(bounds.Center(), bounds.Size() + 6 * cell), cell);
+    Mesh mesh =
+        sdf::Surface(field, Bounds::Around(bounds.Center(), bounds.Size() + 6 * cell), cell);
     mesh.Simplify(shape.Get<std::size_t>("triangles", 300));
     for (Vertex& vertex : mesh.vertices) vertex.normal = sdf::Normal(field, vertex.position, cell);
     return mesh;
@@ -147,7 +159,8 @@ Mesh Hull(const DataNode& shape) {
     for (const DataNode& section : shape["hull"].Items()) {
         const auto numbers = section.As<std::vector<float>>();
         std::vector<Vec3> ring;
-        for (std::size_t i = 1; i + 1 < numbers.size(); i += 2) ring.emplace_back(numbers[i], numbers[i + 1], numbers[0]);
+        for (std::size_t i = 1; i + 1 < numbers.size(); i += 2)
+            ring.emplace_back(numbers[i], numbers[i + 1], numbers[0]);
         for (std::size_t i = ring.size(); i-- > 0;) ring.push_back(ring[i] * Vec3(-1, 1, 1));
         if (ring.size() < 4 || (!rings.empty() && ring.size() != rings.front().size())) {
             section.Fail("the sections of a hull need the same number of points, at least two");

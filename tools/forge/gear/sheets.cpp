@@ -17,9 +17,17 @@ constexpr glm::ivec2 kHalfScreen{640, 360};
 constexpr glm::ivec2 kStripFrame{312, 176};
 constexpr Vec3 kStoreSide{-1, 0.3f, -0.1f};
 
+Shot View(Vec3 eye, Vec3 look, glm::ivec2 size, float fieldOfView) {
+    return {.eye = eye,
+            .target = eye + look,
+            .size = size,
+            .fieldOfView = fieldOfView,
+            .nearPlane = 0.03f};
+}
+
 /// What the weapon camera sees from the origin.
 Shot FirstPerson(glm::ivec2 size, float zoom = 1) {
-    return {.eye = Vec3(0), .target = kForward, .size = size, .fieldOfView = 40 / zoom, .nearPlane = 0.03f};
+    return View(Vec3(0), kForward, size, 40 / zoom);
 }
 
 Image Portrait(Studio& studio, SceneObject& object, Vec3 from, glm::ivec2 size) {
@@ -38,7 +46,8 @@ SceneObject& Hold(Studio& studio, const std::string& resource) {
     studio.Sun()->Object().SetEulerAngles({28, 75, 0});
     SceneObject& held = studio.Place(resource);
     SceneObject& hands = studio.Place("NeedRecord/Weapon/juji_hand");
-    for (auto& bone : hands.GetComponentInChildren<engine::SkinnedRenderer>()->bones) bone = *held.Find(bone->name);
+    for (auto& bone : hands.GetComponentInChildren<engine::SkinnedRenderer>()->bones)
+        bone = *held.Find(bone->name);
     return held;
 }
 
@@ -46,12 +55,15 @@ SceneObject& Hold(Studio& studio, const std::string& resource) {
 class Firearm {
 public:
     Firearm(Studio& studio, const std::string& name)
-        : measured(DataNode::Parse(engine::Resources::Get().Read(MeasurementsPath(name))->bytes, name)),
+        : measured(
+              DataNode::Parse(engine::Resources::Get().Read(MeasurementsPath(name))->bytes, name)),
           object(Hold(studio, "Weapons/" + name)) {
         Put(measured["hipPosition"].As<Vec3>(), measured["hipEuler"].As<Quat>());
     }
 
-    void Put(Vec3 position, Quat rotation = {1, 0, 0, 0}) { object.SetLocalPose(position, rotation, Vec3(1)); }
+    void Put(Vec3 position, Quat rotation = {1, 0, 0, 0}) {
+        object.SetLocalPose(position, rotation, Vec3(1));
+    }
 
     const DataNode measured;
     SceneObject& object;
@@ -98,7 +110,9 @@ void DrawFirearm(Job& job, const std::string& name) {
     views.Add("as the player sees it", studio.Shoot(player));
     for (const char* hand : {"middle1_L", "middle1_R"}) {
         for (const Vec3& from : {Vec3(-1, 0.1f, 0.3f), Vec3(1, 0.2f, 0.5f)}) {
-            views.Add(hand, studio.Shoot(Shot::Framing(Bounds::Around(gun.object.Find(hand)->Position(), Vec3(0.14f)), from, {600, 420})));
+            views.Add(hand, studio.Shoot(Shot::Framing(
+                                Bounds::Around(gun.object.Find(hand)->Position(), Vec3(0.14f)),
+                                from, {600, 420})));
         }
     }
     job.Write(name, views.Compose());
@@ -124,11 +138,13 @@ void DrawAxe(Job& job) {
     const Pose hip = InMetres(ReadPose(job.Recipe("axe.yaml")["hip"]));
     axe.SetLocalPose(hip.position, hip.rotation, Vec3(1));
     ContactSheet sheet;
-    for (const char* clip : {"StartCounter", "SuccessfulCounter", "FailureCounter"}) AddStrip(sheet, studio, axe, clip);
+    for (const char* clip : {"StartCounter", "SuccessfulCounter", "FailureCounter"})
+        AddStrip(sheet, studio, axe, clip);
     Studio::Pose(axe, "StartCounter", 1);
     sheet.Add("ready", studio.Shoot(FirstPerson(kScreen)));
     studio.Clear();
-    sheet.Add("hands", Portrait(studio, studio.Place("NeedRecord/Weapon/juji_hand"), {0.2f, 0.7f, 1}, {600, 720}));
+    sheet.Add("hands", Portrait(studio, studio.Place("NeedRecord/Weapon/juji_hand"),
+                                {0.2f, 0.7f, 1}, {600, 720}));
     job.Write("axe", sheet.Compose());
 }
 
@@ -136,7 +152,8 @@ void DrawParts(Job& job) {
     Studio studio(job);
     ContactSheet sheet;
     std::vector<std::string> parts = engine::Resources::Get().List("WeaponUpdate", ".yaml");
-    for (const char* name : {"grenade", "rocket", "bullet", "pistol_bullet"}) parts.push_back(ModelPath(name));
+    for (const char* name : {"grenade", "rocket", "bullet", "pistol_bullet"})
+        parts.push_back(ModelPath(name));
     for (const std::string& part : parts) {
         studio.Clear();
         sheet.Add(part, Portrait(studio, studio.Place(part), {-1, 0.4f, -0.45f}, kStripFrame));
@@ -153,7 +170,7 @@ void DrawVehicles(Job& job) {
         const Vec3 eye(0, name == "car" ? 1.6f : 1.3f, 0);
         studio.Place("Vehicle/" + name, eye);
         for (const Vec3& look : {Vec3(0, 0, 1), Vec3(-0.6f, -0.25f, 1), Vec3(1, -0.15f, 0.8f)}) {
-            sheet.Add(name, studio.Shoot({.eye = eye, .target = eye + look, .size = {624, 351}, .fieldOfView = 50, .nearPlane = 0.3f}));
+            sheet.Add(name, studio.Shoot(View(eye, look, {624, 351}, 50)));
         }
     }
     job.Write("vehicles", sheet.Compose());
@@ -167,9 +184,10 @@ void DrawSet(Job& job) {
     const Vec3 bench = item + Vec3(-0.95f, 0.475f, -0.19f);
     const Vec3 line(0, 1.6f, 8);
     ContactSheet sheet(kScreen.x + kHalfScreen.x + 40);
-    sheet.Add("store", studio.Shoot({bench, bench + FromEuler({29.8f, 90, 0}) * kForward, kScreen, 50}));
-    sheet.Add("through a scope", studio.Shoot({line, {2.2f, 1, 24}, kHalfScreen, 10}));
-    sheet.Add("range", studio.Shoot({line, line + kForward, kScreen, 50}));
+    sheet.Add("store",
+              studio.Shoot(View(bench, FromEuler({29.8f, 90, 0}) * kForward, kScreen, 50)));
+    sheet.Add("through a scope", studio.Shoot(View(line, {2.2f, -0.6f, 16}, kHalfScreen, 10)));
+    sheet.Add("range", studio.Shoot(View(line, kForward, kScreen, 50)));
     job.Write("set", sheet.Compose());
 }
 

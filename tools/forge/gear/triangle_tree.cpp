@@ -21,14 +21,16 @@ bool Crosses(const std::array<Vec3, 3>& triangle, Vec3 from, Vec3 way) {
 }
 
 float DistanceTo(const std::array<Vec3, 3>& triangle, Vec3 point) {
-    const Vec3 normal = engine::Normalized(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
+    const Vec3 normal =
+        engine::Normalized(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
     bool isOverFace = true;
     float toRim = glm::distance(point, triangle[0]);
     for (std::size_t i = 0; i < 3; ++i) {
         const Vec3 from = triangle[i];
         const Vec3 to = triangle[(i + 1) % 3];
         isOverFace = isOverFace && glm::dot(glm::cross(to - from, point - from), normal) > 0;
-        toRim = std::min(toRim, glm::distance(point, glm::mix(from, to, ShareAlong(point, from, to))));
+        toRim =
+            std::min(toRim, glm::distance(point, glm::mix(from, to, ShareAlong(point, from, to))));
     }
     return isOverFace ? std::abs(glm::dot(point - triangle[0], normal)) : toRim;
 }
@@ -37,7 +39,9 @@ float DistanceTo(const std::array<Vec3, 3>& triangle, Vec3 point) {
 
 TriangleTree::TriangleTree(const Mesh& mesh) {
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
-        const auto at = [&](std::size_t i) { return mesh.vertices[mesh.indices[first + i]].position; };
+        const auto at = [&](std::size_t i) {
+            return mesh.vertices[mesh.indices[first + i]].position;
+        };
         triangles_.push_back({at(0), at(1), at(2)});
     }
     if (!triangles_.empty()) Split(0, triangles_.size());
@@ -46,7 +50,9 @@ TriangleTree::TriangleTree(const Mesh& mesh) {
 void TriangleTree::Split(std::size_t first, std::size_t count) {
     const auto begin = triangles_.begin() + static_cast<std::ptrdiff_t>(first);
     const auto end = begin + static_cast<std::ptrdiff_t>(count);
-    const auto middleOf = [](const Triangle& corners) { return corners[0] + corners[1] + corners[2]; };
+    const auto middleOf = [](const Triangle& corners) {
+        return corners[0] + corners[1] + corners[2];
+    };
     Box box{(*begin)[0], (*begin)[0], first, count <= kLeafSize ? count : 0};
     Bounds middles;
     for (auto triangle = begin; triangle != end; ++triangle) {
@@ -79,7 +85,8 @@ bool TriangleTree::Blocks(Vec3 from, Vec3 to) const {
         const Vec3 atMost = (box.most - from) * perStep;
         const Vec3 enter = glm::min(atLeast, atMost);
         const Vec3 leave = glm::max(atLeast, atMost);
-        if (std::max({enter.x, enter.y, enter.z, 0.0f}) > std::min({leave.x, leave.y, leave.z, 1.0f})) {
+        if (std::max({enter.x, enter.y, enter.z, 0.0f}) >
+            std::min({leave.x, leave.y, leave.z, 1.0f})) {
             place = box.next;
             continue;
         }

@@ -29,9 +29,9 @@ private:
         const auto value = [tag] { return std::string(tag.substr(tag.find('=') + 1)); };
         if (tag == "-") {
             if (!colors_.empty()) colors_.pop_back();
-        } else if (tag.starts_with("icon=")) {
+        } else if (tag.starts_with("glyph=")) {
             letters_.push_back({0, value(), CurrentColor(), {}});
-        } else if (tag.starts_with("image=")) {
+        } else if (tag.starts_with("sprite=")) {
             letters_.push_back({0, value(), kWhite, {}});
         } else if (const auto color = Color::Parse(tag); color && tag.size() == kColorDigits) {
             colors_.push_back(*color);

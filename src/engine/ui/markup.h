@@ -29,8 +29,8 @@ struct Letter {
 /// Reads UTF-8 with these tags; any other bracket is just a bracket.
 ///
 ///     [RRGGBB] ... [-]    a colour; they nest
-///     [icon=NAME]         a sprite in the colour of the text
-///     [image=NAME]        a sprite in its own colours, as symbols are
+///     [glyph=NAME]        a sprite in the colour of the text
+///     [sprite=NAME]       a sprite in its own colours, as symbols are
 std::vector<Letter> ParseMarkup(std::string_view text, const Symbols& symbols);
 
 }  // namespace engine::ui

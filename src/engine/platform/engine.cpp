@@ -32,6 +32,7 @@ void Engine::Step(double realSeconds) {
     sceneLoader_.Advance();
     scene_.BeginFrame();
     if (Host::Exists()) Host::Get().DeliverMessages();
+    toolkit_.RouteTouches();
 
     while (time_.NextFixedStep()) {
         scene_.FixedStep();
@@ -42,6 +43,7 @@ void Engine::Step(double realSeconds) {
     physics_.Step();
 
     scene_.LateStep();
+    toolkit_.Arrange();
 
     scene_.EndFrame();
     debugGui_.EndFrame();

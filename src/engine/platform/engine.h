@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/toolkit.h"
 
 namespace engine {
 
@@ -71,6 +72,7 @@ private:
     SceneLoader sceneLoader_;
     Graphics graphics_;
     DebugGui debugGui_;
+    ui::Toolkit toolkit_;
 
     bool focused_ = true;
 };

@@ -111,6 +111,7 @@ void Graphics::Finish() {
 }
 
 void Graphics::DrawFrame(RenderTexture& screen) {
+    drawing.Raise();
     const std::vector<Camera*> cameras = CamerasInOrder();
     const auto first = std::ranges::find(cameras, nullptr, &Camera::target);
     if (first == cameras.end() || !ClearsColor(**first)) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/event.h"
 #include "engine/core/service.h"
 #include "engine/render/draw.h"
 #include "engine/render/environment.h"
@@ -70,6 +71,9 @@ public:
 
     /// Samples a pixel. Unless set, 4 on a GPU and 1 where the GL is software.
     std::optional<int> samples;
+
+    /// Raised as a frame is about to be drawn, for work that a frame without a picture can skip.
+    Event<> drawing;
 
     /// What it adds is drawn as it comes, after the last camera, in pixels from the top left.
     std::function<void(DrawList&)> overlay;

@@ -40,7 +40,8 @@ void ApplyClip(std::vector<Polygon>& polygons, const Clip& clip) {
 
 Color ColorOf(const Shape::Piece& piece, const Placement& placement) {
     const Color own = placement.widget->color;
-    const Color shown = piece.tint == Shape::Tint::Own ? kWhite : placement.contentColor.value_or(own);
+    const Color shown =
+        piece.tint == Shape::Tint::Own ? kWhite : placement.contentColor.value_or(own);
     return placement.tint * shown.WithAlpha(own.a * placement.alpha);
 }
 
@@ -101,7 +102,8 @@ Batcher::Batch& Batcher::BatchFor(const Paint& paint, const Rect& bounds) {
         return batch.paint == paint || !batch.paint.material ||
                std::ranges::any_of(batch.covered, overlaps);
     });
-    Batch& batch = stop != batches_.rend() && stop->paint == paint ? *stop : batches_.emplace_back();
+    Batch& batch =
+        stop != batches_.rend() && stop->paint == paint ? *stop : batches_.emplace_back();
     batch.paint = paint;
     batch.covered.push_back(bounds);
     return batch;

@@ -10,7 +10,8 @@ namespace engine::ui {
 /// Gathers shapes, given from back to front, into one mesh in pixels with few submeshes.
 ///
 /// A piece joins the latest batch that has its paint, provided that nothing in the batches after
-/// that one lies under it. A screen of alternating sprites and labels thus takes a handful of draws.
+/// that one lies under it. A screen of alternating sprites and labels thus takes a handful of
+/// draws.
 class Batcher {
 public:
     /// Empties `mesh`, which must outlive the batcher.

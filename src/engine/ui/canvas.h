@@ -13,8 +13,8 @@ namespace engine::ui {
 /// canvas sets their order and layer. Panels neither clip nor fade them.
 class Canvas final : public Renderer {
 public:
-    /// Brings the mesh up to date, which leaves it untouched while nothing has changed. This happens
-    /// by itself before a frame is drawn, and needs no GL.
+    /// Brings the mesh up to date, which leaves it untouched while nothing has changed. This
+    /// happens by itself before a frame is drawn, and needs no GL.
     void Refresh();
 
     /// In pixels from the bottom left, with a submesh for each draw.

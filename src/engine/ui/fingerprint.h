@@ -10,8 +10,8 @@
 
 namespace engine::ui {
 
-/// A hash of whatever a cached result was made from. It lets widgets keep plain public fields, which
-/// code, files and clips all write, and still rebuild only when one of them has changed.
+/// A hash of whatever a cached result was made from. It lets widgets keep plain public fields,
+/// which code, files and clips all write, and still rebuild only when one of them has changed.
 ///
 /// Plain values are taken byte by byte, so they must be free of padding.
 class Fingerprint {
@@ -36,7 +36,7 @@ private:
     }
 
     template <class T>
-    requires std::is_trivially_copyable_v<T>
+    requires std::is_trivially_destructible_v<T>
     void AddOne(const T& value) {
         const void* bytes = &value;
         AddBytes({static_cast<const char*>(bytes), sizeof(T)});

@@ -21,7 +21,8 @@ void Fatten(FT_Library library, FT_Glyph& glyph, float pixels) {
     FT_Stroker created = nullptr;
     if (FT_Stroker_New(library, &created) != 0) return;
     const Owned<FT_Stroker, FT_Stroker_Done> stroker(created);
-    FT_Stroker_Set(created, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(created, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Glyph_StrokeBorder(&glyph, created, /*inside=*/false, /*destroy=*/true);
 }
 

@@ -34,7 +34,8 @@ public:
     };
 
     /// Has no area for a blank glyph, nor when the sheet is full.
-    const Glyph& Get(const Font& font, char32_t letter, float pixelSize, float shift, float outline);
+    const Glyph& Get(const Font& font, char32_t letter, float pixelSize, float shift,
+                     float outline);
     const std::shared_ptr<Texture>& GetTexture();
 
     /// Whether a glyph has been refused. It is then time to start afresh.

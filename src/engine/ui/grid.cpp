@@ -26,8 +26,8 @@ void Grid::Reposition() {
     const int count = static_cast<int>(cells.size());
     const int length = perLine > 0 ? std::min(perLine, count) : count;
     const auto span = [this](int along, int across) {
-        return cellSize * (direction == Direction::Horizontal ? Vec2(along, across)
-                                                              : Vec2(across, along));
+        return cellSize *
+               (direction == Direction::Horizontal ? Vec2(along, across) : Vec2(across, along));
     };
     const Rect block = RectAt(Vec2(0), pivot, span(length, (count + length - 1) / length));
     for (int i = 0; i < count; ++i) {
@@ -45,12 +45,15 @@ void Table::Describe(Description<Table>& type) {
 void Table::Arrange() {
     std::vector<std::pair<SceneObject*, Rect>> cells;
     for (SceneObject* child : Object().Children()) {
+        // A child must have its own size before it can be measured.
+        ArrangeTree(*child);
         if (const auto bounds = ContentBounds(*child)) cells.emplace_back(child, *bounds);
     }
     if (cells.empty()) return;
 
     // Each width and height includes one gap.
-    const std::size_t across = columns > 0 ? std::min<std::size_t>(columns, cells.size()) : cells.size();
+    const std::size_t across =
+        columns > 0 ? std::min<std::size_t>(columns, cells.size()) : cells.size();
     std::vector<float> widths(across);
     std::vector<float> heights((cells.size() + across - 1) / across);
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -65,13 +68,16 @@ void Table::Arrange() {
     const Rect block = RectAt(Vec2(0), pivot, reach(widths.size(), heights.size()) - gap);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto& [child, bounds] = cells[i];
-        const Vec2 corner = PointOn(block, Side::TopLeft) + reach(i % across, i / across) * Vec2(1, -1);
+        const Vec2 corner =
+            PointOn(block, Side::TopLeft) + reach(i % across, i / across) * Vec2(1, -1);
         const Vec2 size = Vec2(widths[i % across], heights[i / across]) - gap;
-        const Vec2 move = PointOn(RectAt(corner, Side::TopLeft, size), align) - PointOn(bounds, align);
+        const Vec2 move =
+            PointOn(RectAt(corner, Side::TopLeft, size), align) - PointOn(bounds, align);
 
         // Rounding alone must not keep a table moving, and its geometry rebuilding.
         constexpr float kSlack = 1e-2f;
-        if (glm::length(move) > kSlack) child->SetLocalPosition(child->LocalPosition() + Vec3(move, 0));
+        if (glm::length(move) > kSlack)
+            child->SetLocalPosition(child->LocalPosition() + Vec3(move, 0));
     }
 }
 

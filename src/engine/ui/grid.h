@@ -35,8 +35,8 @@ private:
     bool due_ = false;
 };
 
-/// Packs its active children into rows, with each column as wide and each row as high as its content
-/// needs. It follows changes by itself, as when an icon stands before a number.
+/// Packs its active children into rows, with each column as wide and each row as high as its
+/// content needs. It follows changes by itself, as when an icon stands before a number.
 class Table final : public Arranger {
 public:
     static void Describe(Description<Table>& type);

@@ -72,7 +72,8 @@ private:
         if (!HasArea(glyph.rect)) return;
 
         const auto colorAt = [&](float height) {
-            const Color shade = Lerp(label_.gradientBottom, label_.gradientTop, height / capHeight_);
+            const Color shade =
+                Lerp(label_.gradientBottom, label_.gradientTop, height / capHeight_);
             return pass.color.value_or(shade * letter.color.value_or(kWhite));
         };
         const Rect rect = ToUnits(pixel + glyph.rect.Min(), glyph.rect.Size());
@@ -131,7 +132,8 @@ std::string Label::PlainText() const {
 
 Fingerprint Label::LayoutInputs() const {
     Fingerprint inputs;
-    inputs.Add(text, font, fontSize, minFontSize, size, tracking, lineHeight, maxLines, fixedDigits);
+    inputs.Add(text, font, fontSize, minFontSize, size, tracking, lineHeight, maxLines,
+               fixedDigits);
     for (const auto& [written, sprite] : symbols) inputs.Add(written, sprite);
     return inputs.Add(atlas, spriteScale);
 }

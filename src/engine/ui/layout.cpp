@@ -18,12 +18,6 @@ void ArrangeAbove(const SceneObject& object) {
     ArrangeOne(*object.Parent());
 }
 
-void ArrangeTree(const SceneObject& object) {
-    if (!object.IsLive()) return;
-    ArrangeOne(object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) ArrangeTree(object.Child(i));
-}
-
 }  // namespace
 
 std::optional<Rect> FrameOf(const SceneObject& object) {
@@ -38,6 +32,12 @@ std::optional<Rect> FrameAround(const SceneObject& object, const SceneObject* co
     const std::optional<Rect> frame = FrameOf(container ? *container : *parent);
     if (!frame || !container || container == parent) return frame;
     return Transformed(*frame, parent->WorldToLocal() * container->LocalToWorld());
+}
+
+void ArrangeTree(const SceneObject& object) {
+    if (!object.IsLive()) return;
+    ArrangeOne(object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) ArrangeTree(object.Child(i));
 }
 
 void ArrangeNow(const SceneObject& object) {

@@ -24,8 +24,10 @@ std::optional<Rect> FrameOf(const SceneObject& object);
 /// positioned in.
 std::optional<Rect> FrameAround(const SceneObject& object, const SceneObject* container);
 
-/// Runs the arrangers above, on and below a live object at once, for code that measures a layout
-/// which it has just changed.
+/// Runs the arrangers on and below a live object.
+void ArrangeTree(const SceneObject& object);
+
+/// Runs those above it first, for code that measures a layout which it has just changed.
 void ArrangeNow(const SceneObject& object);
 
 }  // namespace engine::ui

@@ -32,7 +32,8 @@ void EnterWidget(Placement& placement, Widget& widget) {
 }
 
 /// `placement` comes in holding what the parent hands down.
-void Place(SceneObject& object, Placement placement, const Root& root, std::vector<Placement>& all) {
+void Place(SceneObject& object, Placement placement, const Root& root,
+           std::vector<Placement>& all) {
     if (!object.IsLive()) return;
     placement.object = &object;
     const auto* panel = object.GetComponent<Panel>();
@@ -47,7 +48,8 @@ void Place(SceneObject& object, Placement placement, const Root& root, std::vect
         placement.contentColor = look->contentColor;
         placement.drop += look->drop;
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Place(object.Child(i), placement, root, all);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Place(object.Child(i), placement, root, all);
 }
 
 Rect ScreenRectOf(const Placement& placement, const Root& root) {
@@ -79,10 +81,12 @@ std::vector<Sighting> SurveyScreen() {
     for (const Root* root : Toolkit::Get().Roots()) {
         for (const Placement& placement : PlaceAll(*root)) {
             const Rect rect = ScreenRectOf(placement, *root);
-            const Rect window = placement.clip ? Intersection(placement.clip->rect, screen) : screen;
+            const Rect window =
+                placement.clip ? Intersection(placement.clip->rect, screen) : screen;
             const bool enabled = !placement.widget || placement.widget->IsEnabled();
-            sightings.push_back({placement.object, rect,
-                                 enabled && placement.alpha > 0 && HasArea(Intersection(rect, window))});
+            sightings.push_back(
+                {placement.object, rect,
+                 enabled && placement.alpha > 0 && HasArea(Intersection(rect, window))});
         }
     }
     return sightings;

@@ -18,8 +18,8 @@ struct Clip {
 };
 
 /// A live object of the interface with all that it inherits from the panels, widgets and buttons
-/// above it. Drawing, touches and tools share this one reading of the tree, so they cannot disagree.
-/// It is good until the tree changes.
+/// above it. Drawing, touches and tools share this one reading of the tree, so they cannot
+/// disagree. It is good until the tree changes.
 struct Placement {
     SceneObject* object = nullptr;
 

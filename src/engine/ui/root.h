@@ -11,8 +11,8 @@ namespace engine::ui {
 /// The layer of the interface. The world's cameras should leave it out, for the particles in it.
 inline constexpr int kLayer = 5;
 
-/// The top of an interface. It scales its object so that the screen is `height` units high, with the
-/// origin in the middle and y up; in the world the screen is then two units high.
+/// The top of an interface. It scales its object so that the screen is `height` units high, with
+/// the origin in the middle and y up; in the world the screen is then two units high.
 ///
 /// On waking it moves its tree to `kLayer` and adds the camera and the canvas that draw it.
 class Root final : public Arranger {

@@ -99,7 +99,8 @@ void ScrollView::TurnWheel(float notches) {
 
 void ScrollView::Grab() {
     const float scrolled = Scrolled();
-    grip_ = Grip{.pulled = scrolled, .pulledLastFrame = scrolled, .caughtMoving = spring_.has_value()};
+    grip_ =
+        Grip{.pulled = scrolled, .pulledLastFrame = scrolled, .caughtMoving = spring_.has_value()};
     spring_.reset();
 }
 
@@ -132,7 +133,8 @@ void ScrollView::OnFrame() {
     const Extent extent = Measure();
     const float target = std::min(spring_->target, extent.range);
     const float step = std::abs(target - extent.scrolled) * ShareAfterFrame(spring_->seconds);
-    const float next = MoveTowards(extent.scrolled, target, std::max(step, kSlowestSpeed * seconds));
+    const float next =
+        MoveTowards(extent.scrolled, target, std::max(step, kSlowestSpeed * seconds));
     Place(next);
     if (next == target) {
         spring_.reset();

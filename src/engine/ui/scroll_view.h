@@ -94,8 +94,8 @@ private:
     std::optional<Spring> spring_;
 };
 
-/// On the content of a `ScrollView`: makes every drag end with a child in the middle of the view, or
-/// as near to it as the ends of the list allow.
+/// On the content of a `ScrollView`: makes every drag end with a child in the middle of the view,
+/// or as near to it as the ends of the list allow.
 class CenterOnChild final : public Component {
 public:
     /// Springs to the child that is nearest to the middle.

@@ -15,14 +15,10 @@ std::pair<Vec3, Vec3> TrackOf(const Sprite& sprite) {
         return std::pair(at(from), at(to));
     };
     switch (sprite.fillDirection) {
-        case FillDirection::Left:
-            return between(Side::Right, Side::Left);
-        case FillDirection::Up:
-            return between(Side::Bottom, Side::Top);
-        case FillDirection::Down:
-            return between(Side::Top, Side::Bottom);
-        default:
-            return between(Side::Left, Side::Right);
+        case FillDirection::Left: return between(Side::Right, Side::Left);
+        case FillDirection::Up: return between(Side::Bottom, Side::Top);
+        case FillDirection::Down: return between(Side::Top, Side::Bottom);
+        default: return between(Side::Left, Side::Right);
     }
 }
 

@@ -70,7 +70,9 @@ void FillRound(Shape& shape, const Vec2& center, float sense, float amount) {
 
 void Sprite::Describe(Description<Sprite>& type) {
     type.Inherit<Widget>().Field("atlas", &Sprite::atlas).Field("sprite", &Sprite::sprite);
-    type.Field("tiled", &Sprite::tiled).Field("flipX", &Sprite::flipX).Field("flipY", &Sprite::flipY);
+    type.Field("tiled", &Sprite::tiled)
+        .Field("flipX", &Sprite::flipX)
+        .Field("flipY", &Sprite::flipY);
     type.Field("fill", &Sprite::fill).Field("fillDirection", &Sprite::fillDirection);
 }
 

@@ -47,7 +47,8 @@ public:
         TextLayout layout;
         layout.fontSize = fontSize;
         for (std::size_t first = 0; first < letters_.size();) {
-            const bool mayWrap = rules_.box.x > 0 && std::ssize(layout.lines) + 1 != rules_.maxLines;
+            const bool mayWrap =
+                rules_.box.x > 0 && std::ssize(layout.lines) + 1 != rules_.maxLines;
             const std::size_t end = EndOfLine(first, fontSize, mayWrap);
             layout.lines.push_back(Set(first, end, fontSize));
             layout.size.x = std::max(layout.size.x, layout.lines.back().width);

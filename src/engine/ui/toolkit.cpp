@@ -42,7 +42,7 @@ Toolkit::Toolkit() {
 }
 
 void Toolkit::Arrange() const {
-    for (const Root* root : roots_) ArrangeNow(root->Object());
+    for (const Root* root : roots_) ArrangeTree(root->Object());
 }
 
 const std::shared_ptr<Material>& Toolkit::MaterialFor(std::string_view shaderName) {

@@ -7,7 +7,9 @@ namespace engine::ui {
 
 void Tween::Describe(Description<Tween>& type) {
     type.Field("style", &Tween::style).Field("duration", &Tween::duration);
-    type.Field("delay", &Tween::delay).Field("easing", &Tween::easing).Field("curve", &Tween::curve);
+    type.Field("delay", &Tween::delay)
+        .Field("easing", &Tween::easing)
+        .Field("curve", &Tween::curve);
     type.Field("realTime", &Tween::realTime).Field("onFinished", &Tween::onFinished);
     type.Method("PlayForward", &Tween::PlayForward).Method("PlayReverse", &Tween::PlayReverse);
     type.Method("Restart", &Tween::Restart);

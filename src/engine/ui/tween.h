@@ -63,7 +63,9 @@ template <class Value>
 class ValueTween : public Tween {
 public:
     static void Describe(Description<ValueTween>& type) {
-        type.template Inherit<Tween>().Field("from", &ValueTween::from).Field("to", &ValueTween::to);
+        type.template Inherit<Tween>()
+            .Field("from", &ValueTween::from)
+            .Field("to", &ValueTween::to);
     }
 
     virtual Value Current() const = 0;

@@ -70,8 +70,8 @@ std::optional<Rect> ContentBounds(const SceneObject& object) {
         }
     }
     if (!bounds) return std::nullopt;
-    return Transformed(*bounds,
-                       Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale()));
+    return Transformed(
+        *bounds, Compose(object.LocalPosition(), object.LocalRotation(), object.LocalScale()));
 }
 
 }  // namespace engine::ui

@@ -85,8 +85,8 @@ private:
     std::uint64_t shapeId_ = 0;
 };
 
-/// The box round the shown widgets at and below `object`, in the space of its parent; none when there
-/// are none. What a clipping panel holds does not count.
+/// The box round the shown widgets at and below `object`, in the space of its parent; none when
+/// there are none. What a clipping panel holds does not count.
 std::optional<Rect> ContentBounds(const SceneObject& object);
 
 }  // namespace engine::ui

@@ -25,7 +25,8 @@ protected:
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             std::array<Vec3, 3> corners;
             for (std::size_t j = 0; j < 3; ++j) {
-                corners[j] = (mesh.positions[mesh.indices[i + j]] - Vec3(PixelAt({0, 0}), 0)) / 2.0f;
+                corners[j] =
+                    (mesh.positions[mesh.indices[i + j]] - Vec3(PixelAt({0, 0}), 0)) / 2.0f;
                 covered.second.Add(corners[j]);
             }
             covered.first +=
@@ -128,7 +129,8 @@ TEST_F(CanvasTest, GlyphsCoverWholePixelsAtAnyWindowSizeAndSurviveAFullSheet) {
 }
 
 TEST_F(CanvasTest, AHeldButtonSinksAndRecoloursItsContentWithoutChangingIt) {
-    Show(R"([{Widget: {size: 100}, Button: {pressedLook: {drop: 3, tint: FFFFFF, contentColor: 00FF00}},
+    Show(
+        R"([{Widget: {size: 100}, Button: {pressedLook: {drop: 3, tint: FFFFFF, contentColor: 00FF00}},
               children: [{name: Icon, Sprite: {atlas: Test, sprite: box, color: FF000080}}]}])");
     Press({0, 0});
     EXPECT_THAT(Covered().second.Center(), IsAt(0, -3));

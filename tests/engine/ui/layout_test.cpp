@@ -41,7 +41,8 @@ TEST_F(LayoutTest, ARunOnceAnchorRunsAgainWhenEnabled) {
 }
 
 TEST_F(LayoutTest, AnAnchorCanPointAtAControlOfAHiddenScreen) {
-    Show(R"([{name: Finger, Anchor: {}}, {name: Hidden, active: false, position: [0, 10], children: [
+    Show(
+        R"([{name: Finger, Anchor: {}}, {name: Hidden, active: false, position: [0, 10], children: [
         {name: Next, Widget: {size: [100, 40], pivot: Left}, Anchor: {side: BottomRight}}]}])");
     The<Anchor>("Finger").PlaceLike(The<Anchor>("Next"));
     EXPECT_THAT(UnitsOf("Finger"), IsAt(430, -210));

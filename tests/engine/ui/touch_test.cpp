@@ -9,8 +9,9 @@ namespace {
 class TouchTest : public UiTest {
 protected:
     void ShowButton() {
-        Show("[{name: Fire, Widget: {size: 100}, Button: {onPress: Down, onRelease: Up}, "
-             "Recorder: {}}]");
+        Show(
+            "[{name: Fire, Widget: {size: 100}, Button: {onPress: Down, onRelease: Up}, "
+            "Recorder: {}}]");
     }
 };
 

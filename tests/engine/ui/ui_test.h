@@ -89,7 +89,9 @@ protected:
     }
 
     /// What a recorder has heard since it was last asked.
-    std::string Heard(std::string_view name) { return std::exchange(The<Recorder>(name).heard, {}); }
+    std::string Heard(std::string_view name) {
+        return std::exchange(The<Recorder>(name).heard, {});
+    }
 
     Ref<Root> root;
 };

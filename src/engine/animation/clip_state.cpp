@@ -75,7 +75,7 @@ void ClipState::CollectEvents(double from, double to, std::vector<ClipEvent>& pa
 void ClipState::FadeTo(float weight, float seconds) {
     targetWeight_ = weight;
     fadeSeconds_ = seconds;
-    if (seconds > 0) return;
+    if (seconds > 0 && weight_ != weight) return;
 
     // Even a clip that has lost all its weight takes part in one more pose, to undo its work.
     due_ = due_ || weight_ > 0;

@@ -84,6 +84,10 @@ TEST_F(ClipPlayerTest, CrossFadesFromWhatWasLastShownEvenIfThatHasEnded) {
     RunSeconds(1.1);
     EXPECT_NEAR(leg.x, 9.99f, kClose);
     EXPECT_FALSE(player.IsPlaying("Sit"));
+
+    player.CrossFade("Sit", 1);
+    player.CrossFade("Walk", 1);
+    EXPECT_FALSE(player.IsPlaying("Sit")) << "it was overruled before it had any weight";
 }
 
 TEST_F(ClipPlayerTest, AHigherLayerOverridesOnlyWhatItKeysAndOutlastsTheLowerOne) {

@@ -96,7 +96,9 @@ void CameraPass::Project(const Projector& projector) {
 
     std::vector<std::uint32_t> choice;
     for (const Item& item : items_) {
+        // A material may move a solid surface among the cut-outs; only its shader says what it is.
         if (!item.renderer || item.queue >= queue::kDecal) continue;
+        if (item.draw.material->shader->Queue() >= queue::kCutout) continue;
         if (projector.ignoredLayers.Has(item.renderer->Object().Layer())) continue;
         if (!item.bounds.Transformed(toProjector).Overlaps({Vec3(0), Vec3(1)})) continue;
 

@@ -26,10 +26,6 @@ T ValueOr(const Properties::Value* value, T fallback) {
     return typed ? *typed : fallback;
 }
 
-PropertyName TilingName(std::string_view texture) {
-    return std::string(texture).append(kTilingSuffix);
-}
-
 }  // namespace
 
 PropertyName::PropertyName(std::string_view text) {
@@ -44,19 +40,9 @@ void Properties::SetTexture(PropertyName name, std::shared_ptr<Texture> texture)
     std::erase_if(entries_, [name](const Entry& entry) { return entry.name == name; });
 }
 
-void Properties::SetTextureScale(std::string_view texture, const Vec2& scale) {
-    const PropertyName name = TilingName(texture);
-    const Vec4 old = Tiling(name);
-    Set(name, Vec4(scale, old.z, old.w));
-}
-
 void Properties::SetTextureOffset(std::string_view texture, const Vec2& offset) {
-    const PropertyName name = TilingName(texture);
-    Set(name, Vec4(Vec2(Tiling(name)), offset));
-}
-
-Vec4 Properties::Tiling(PropertyName name) const {
-    return ValueOr(Find(name), kNoTiling);
+    const PropertyName name = std::string(texture).append(kTilingSuffix);
+    Set(name, Vec4(Vec2(ValueOr(Find(name), kNoTiling)), offset));
 }
 
 Vec4 Properties::GetVector(PropertyName name) const {

@@ -39,8 +39,7 @@ public:
     /// With null, shaders read their default again.
     void SetTexture(PropertyName name, std::shared_ptr<Texture> texture);
 
-    /// Each changes one half of the vector `texture` + "Tiling".
-    void SetTextureScale(std::string_view texture, const Vec2& scale);
+    /// Changes the second half of the vector `texture` + "Tiling".
     void SetTextureOffset(std::string_view texture, const Vec2& offset);
 
     float GetFloat(PropertyName name) const { return GetVector(name).x; }
@@ -65,7 +64,6 @@ private:
     };
 
     void Set(PropertyName name, Value value);
-    Vec4 Tiling(PropertyName name) const;
 
     std::vector<Entry> entries_;
 };

@@ -12,8 +12,8 @@ namespace engine {
 /// When a material is drawn: lower numbers first. Any number in between will do.
 namespace queue {
 inline constexpr int kOpaque = 100;
-inline constexpr int kDecal = 200;
 inline constexpr int kCutout = 300;
+inline constexpr int kDecal = 390;
 inline constexpr int kSky = 400;
 inline constexpr int kTransparent = 500;
 inline constexpr int kOverlay = 600;

@@ -120,17 +120,6 @@ TEST_F(Lighting, OnlyAFullLoadResetsTheEnvironment) {
 using Projecting = support::PictureTest;
 
 TEST_F(Projecting, AShadowFallsBehindItsCasterAndRedrawsOnlyTheGroundThere) {
-    AddFile("Shaders/Shadow.shader.yaml", R"(
-blend: Multiply
-depthOffset: -1
-vertex: |
-  out vec2 uv;
-  void main() {
-      uv = (uWorldToProjector * vec4(WorldPosition(), 1)).xy;
-      gl_Position = ToClip(WorldPosition());
-  }
-fragment: "uniform sampler2D _MainTex; in vec2 uv; void main() { outColor = texture(_MainTex, uv); }"
-)");
     SceneObject& root = Build(R"(
 children:
   - {name: Eye, Camera: {orthographic: true, orthographicSize: 10, cullingMask: [11], farPlane: 200}}
@@ -138,7 +127,7 @@ children:
     layer: 11
     position: [0, 0, 60]
     scale: 100
-    MeshRenderer: {material: {shader: Unlit/Texture}}
+    MeshRenderer: {material: {shader: Unlit/Texture, queue: 350}}
   - name: Caster
     layer: 12
     position: [0, 5, 5]
@@ -149,7 +138,7 @@ children:
     rotation: [0, 45, 0]
     Camera: {orthographic: true, orthographicSize: 10, nearPlane: -10, farPlane: 10, clear: Color,
              background: FFFFFF, cullingMask: [12], replacementShader: Unlit/Texture}
-    Projector: {size: 10, farPlane: 20, material: {shader: Shadow}}
+    Projector: {size: 10, farPlane: 20, material: {shader: Projector/Multiply}}
 )");
     const auto ground = std::make_shared<Mesh>(MakeSphere(0.5f, 100));
     root.Find("Ground")->GetComponent<MeshRenderer>()->mesh = ground;

@@ -7,7 +7,7 @@ namespace {
 
 /// The GL takes offsets into a buffer as pointers.
 const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);
 }
 
 template <class T>

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <limits>
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/core/text.h"
 
 namespace engine::gltf {

@@ -1,0 +1,100 @@
+#include "forge/core/plan.h"
+
+#include "forge/landscapes/ground.h"
+#include "forge/landscapes/paths.h"
+#include "forge/landscapes/scenery.h"
+#include "forge/landscapes/sheets.h"
+#include "forge/landscapes/skyline.h"
+#include "forge/landscapes/templates.h"
+#include "forge/landscapes/textures.h"
+
+namespace forge::landscapes {
+namespace {
+
+/// A show scene shares the menu's world with the store, so it lies out of sight of the origin.
+constexpr Vec3 kShowPosition{0, 0, -2000};
+
+void WriteUnfiltered(Job& job, const std::string& path, const Image& image, const char* wrap) {
+    job.Write(path, image);
+    job.Write(path + ".texture", Yaml{{"wrap", wrap}, {"mips", false}});
+}
+
+void MakeCommonTextures(Job& job) {
+    job.Write(TexturePath("common", "sprigs"), PaintSprigs());
+    job.Write(TexturePath("common", "tufts"), PaintTufts());
+    job.Write(TexturePath("common", "ripples"), PaintRipples());
+}
+
+void MakeRegionTextures(Job& job, const Region& region) {
+    job.Write(TexturePath(region.name, "cards"), Kit(region).PaintCards());
+    job.Write(TexturePath(region.name, "grain"), PaintGroundGrain(region.soil));
+    job.Write(TexturePath(region.name, "stone"), PaintStone(region.strata));
+    for (const Hour hour : {Hour::Day, Hour::Night}) {
+        WriteUnfiltered(job, TexturePath(region.name, "sky_" + HourName(hour)),
+                        PaintSky(hour == Hour::Day ? region.day : region.night, hour), "RepeatU");
+    }
+}
+
+Yaml WithChild(Yaml parent, const std::string& name, const std::string& source) {
+    parent["children"].Add({{"name", name}, {"template", source}});
+    return parent;
+}
+
+void WriteTemplates(Job& job, const Landscape& landscape) {
+    const Site& site = landscape.site;
+    const std::string colliders = "Landscapes/Colliders/" + site.name;
+    const std::string showPath = "Layouts/" + site.regionName + "_show";
+    job.Write(colliders, CollidersTemplate(landscape));
+    job.Write("Layouts/" + site.name, LayoutTemplate(landscape));
+    if (site.isShow) job.Write(showPath, ShowPathTemplate(landscape));
+
+    for (const Hour hour : {Hour::Day, Hour::Night}) {
+        const Yaml plain = PlainTemplate(landscape, hour);
+        const Yaml dressed = WithChild(plain, "Dressing", ModelPath(site, "dressing"));
+        const std::string path = SceneryPath(site.name, hour);
+        job.Write(path, WithChild(dressed, "Colliders", colliders));
+        if (hour == Hour::Day) job.Write(path + "_low", WithChild(plain, "Colliders", colliders));
+        if (!site.isShow) continue;
+
+        Yaml show = dressed;
+        show["position"] = kShowPosition;
+        const std::string showScenery = SceneryPath(site.regionName + "_show", hour);
+        job.Write(showScenery, show);
+        Yaml scene;
+        scene["children"].Add(WithChild({{"template", showScenery}}, "CameraNode", showPath));
+        job.Write("Scenes" + showScenery.substr(showScenery.find('/')) + ".scene", scene);
+    }
+}
+
+void MakeSite(Job& job, const Site& site) {
+    const Kit kit(site.region);
+    const Landscape landscape(site, kit);
+    const Mesh ground = ShapeGround(landscape);
+    const Shadows shadows(landscape, ground);
+    const Image skyline = PaintSkyline(site, landscape.lighting);
+    WriteUnfiltered(job, TexturePath(site.name, "skyline"), skyline, "Clamp");
+    WriteUnfiltered(job, TexturePath(site.name, "ground"), PaintGround(landscape, shadows), "Clamp");
+
+    const Scenery scenery = BuildScenery(landscape, shadows, ground, SkylineWall(skyline));
+    job.Write(ModelPath(site, "land"), scenery.land);
+    job.Write(ModelPath(site, "dressing"), scenery.dressing);
+    job.Write(UndergrowthPath(site), scenery.undergrowth);
+    job.Write(ModelPath(site, "floor"), GroundCollider(ground));
+    job.Write(ModelPath(site, "cover"), CoverCollider(landscape));
+    WriteTemplates(job, landscape);
+}
+
+}  // namespace
+
+void AddJobs(Plan& plan) {
+    plan.Add("common", MakeCommonTextures);
+    for (const std::string& name : plan.List("regions")) {
+        plan.Add("regions/" + name, [name](Job& job) { MakeRegionTextures(job, ReadRegion(job, name)); });
+    }
+    for (const std::string& name : plan.List("sites")) {
+        plan.Add(name, [name](Job& job) { MakeSite(job, ReadSite(job, name)); });
+        plan.AddSheet(name + "_sheet", [name](Job& job) { DrawSheets(job, ReadSite(job, name)); });
+    }
+}
+
+}  // namespace forge::landscapes

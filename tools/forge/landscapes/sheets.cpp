@@ -1,0 +1,2 @@
+#include "forge/landscapes/sheets.h"
+namespace forge::landscapes { void DrawSheets(Job&, const Site&) {} }

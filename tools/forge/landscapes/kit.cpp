@@ -145,7 +145,7 @@ Mesh Kit::Card(const Prop& prop) const {
             ? std::vector<Vec2>{{0, 0}, {0.5f, 1.02f}, {1, 0}}
             : std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     Mesh card;
-    for (const Vec2 corner : outline) {
+    for (const Vec2& corner : outline) {
         const Vec2 pixel = prop.card.Min() + Vec2(corner.x, 1 - corner.y) * prop.card.Size();
         card.Add({.position = Vec3(Vec2(corner.x * 2 - 1, corner.y) * prop.extent, 0),
                   .color = Vec4(Vec3(0.5f), 1),

@@ -106,7 +106,7 @@ void LegPlanner::FillClearing(const std::string& name, const DataNode& clearing)
     std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return std::round(glm::length(offset)); });
 
     int count = 0;
-    for (const Vec2 offset : offsets) {
+    for (const Vec2& offset : offsets) {
         const Vec2 at = Vec2(circle) + offset;
         if (!IsWalkable(at, at) || !IsInSight(at)) continue;
         places_.push_back(Add(fmt::format("{}{}", name, ++count), at, Band::NearState));

@@ -87,7 +87,7 @@ Mesh Grower::Conifer() {
 /// Forks again and again, each limb heading for the middle of the tips that it is to carry.
 void Grower::AddLimbs(Vec3 from, float radius, std::span<Vec3> tips) {
     Bounds bounds;
-    for (const Vec3 tip : tips) bounds.Add(tip);
+    for (const Vec3& tip : tips) bounds.Add(tip);
     const Vec3 size = bounds.Size();
     const int axis = size.y > std::max(size.x, size.z) ? 1 : size.x > size.z ? 0 : 2;
     std::ranges::stable_sort(tips, {}, [axis](Vec3 tip) { return tip[axis]; });
@@ -97,7 +97,7 @@ void Grower::AddLimbs(Vec3 from, float radius, std::span<Vec3> tips) {
         if (group.empty()) continue;
         const auto count = static_cast<float>(group.size());
         Vec3 aim(0);
-        for (const Vec3 tip : group) aim += tip / count;
+        for (const Vec3& tip : group) aim += tip / count;
         const bool isLast = group.size() == 1;
         const float reach = glm::distance(from, aim);
         const Vec3 to = isLast ? aim : Lerp(from, aim, 0.42f) + random_.InsideSphere() * reach * 0.1f;

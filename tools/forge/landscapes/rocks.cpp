@@ -21,7 +21,7 @@ sdf::Field Boulder(float wear, Generator& random) {
     return [=](Vec3 point) {
         point.y = (point.y - 0.3f) * 1.2f;
         float distance = glm::length(point) - 1.1f;
-        for (const Vec4 cut : cuts) {
+        for (const Vec4& cut : cuts) {
             distance = sdf::Intersection(distance, glm::dot(Vec3(cut), point) - cut.w, wear);
         }
         const float seam = std::abs(noise::Gradient(point * Vec3(0.8f, 2, 0.8f) + offset));

@@ -38,11 +38,11 @@ private:
 float Highlands::Mass(Vec2 at) const {
     const float distance = glm::length(at);
     float mass = 0;
-    for (const Vec2 range : mountains_.ranges) {
+    for (const Vec2& range : mountains_.ranges) {
         const float swell = noise::Gradient(at / distance * 2.6f + offset_ + range.x * 0.01f);
         mass = std::max(mass, range.y * SmoothStep(0.36f, 0, std::abs(distance / range.x - 1)) * (0.75f + 0.6f * swell));
     }
-    for (const Vec4 peak : site_.peaks) {
+    for (const Vec4& peak : site_.peaks) {
         const float in = 1 - glm::distance(at, Heading(peak.x) * peak.y) / peak.w;
         if (in > 0) mass = std::max(mass, peak.z * std::pow(std::min(in * 1.1f, 1.0f), 1.35f) + 0.25f * mass * in);
     }
@@ -58,12 +58,12 @@ float Highlands::Tablelands(Vec2 at, int octaves) const {
         return height * (0.46f * skirt * skirt + 0.42f * SmoothStep(0.53f, 0.58f, in) + 0.12f * SmoothStep(0.68f, 0.73f, in));
     };
     float height = 0;
-    for (const Vec2 range : mountains_.ranges) {
+    for (const Vec2& range : mountains_.ranges) {
         const float ring = SmoothStep(0.4f, 0.05f, std::abs(glm::length(at) / range.x - 1));
         const float in = 0.46f + 0.5f * noise::Gradient(at * 4.0f / range.x + offset_);
         height = std::max(height, mesa(ring * in, range.y));
     }
-    for (const Vec4 peak : site_.peaks) {
+    for (const Vec4& peak : site_.peaks) {
         height = std::max(height, mesa(1 - glm::distance(at, Heading(peak.x) * peak.y) / peak.w, peak.z));
     }
     return height;

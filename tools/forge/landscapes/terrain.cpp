@@ -38,7 +38,7 @@ Terrain::Terrain(const Site& site)
     for (const auto& water : site.waters) waters_.push_back(Smoothed(water, water.size() * 3));
 
     // The ground's height depends on the path's course, so the eyes are lifted afterwards.
-    for (const Vec3 point : Smoothed(site.path, site.travel == Travel::Foot ? 4 : 12)) {
+    for (const Vec3& point : Smoothed(site.path, site.travel == Travel::Foot ? 4 : 12)) {
         viewpoints_.push_back({AtHeight(Vec2(point), 0), point.z});
     }
     for (Viewpoint& viewpoint : viewpoints_) {

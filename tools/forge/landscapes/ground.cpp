@@ -1,8 +1,6 @@
 #include "forge/landscapes/ground.h"
 
-#include "forge/core/noise.h"
-#include "forge/core/shapes.h"
-#include "forge/core/thread_pool.h"
+#include <bit>
 
 namespace forge::landscapes {
 namespace {
@@ -35,11 +33,73 @@ bool NeedsSplitting(const Terrain& terrain, Vec3 from, Vec3 to) {
     const Vec2 at = OnMap(middle);
     const float length = glm::distance(OnMap(from), OnMap(to));
     const float remoteness = std::max(terrain.Remoteness(at) - length / 2, 0.0f);
-    if (length > 3 + 0.25f * remoteness) return true;
-    if (length < 1.6f + 0.04f * remoteness) return false;
+    if (length > 4 + 0.3f * remoteness) return true;
+    if (length < 2.2f + 0.05f * remoteness) return false;
     if (std::abs(terrain.Inland(at)) < length / 2) return true;
     return std::abs(terrain.Height(at) - middle.y) > 0.02f + 0.0016f * remoteness;
 }
+
+/// Halves the right triangles of a square lattice wherever it matters, and pulls that into a disc.
+class Tessellator {
+public:
+    explicit Tessellator(const Landscape& landscape) : terrain_(landscape.terrain), warp_(landscape) {}
+
+    Mesh Build() {
+        for (const auto step : {&Tessellator::Refine, &Tessellator::Emit}) {
+            (this->*step)({0, 0}, {kSide, kSide}, {kSide, 0});
+            (this->*step)({kSide, kSide}, {0, 0}, {0, kSide});
+        }
+        return mesh_.Weld();
+    }
+
+private:
+    using Point = glm::ivec2;
+    static constexpr int kSide = 2048;
+
+    static std::size_t Slot(Point point) { return point.y * (kSide + 1) + point.x; }
+    static bool HasMiddle(Point from, Point to) { return (from + to) % 2 == Point(0); }
+
+    Vec3 Ground(Point point) const {
+        const Vec2 square = Vec2(point) * (2.0f / kSide) - 1.0f;
+        const Vec2 swapped(square.y, square.x);
+        return terrain_.Ground(square * glm::sqrt(1.0f - swapped * swapped * 0.4f) * kLandRadius);
+    }
+
+    /// A point needs the four coarser ones around it, or the triangles would leave cracks.
+    void Use(Point point) {
+        if (point != glm::clamp(point, 0, kSide) || isUsed_[Slot(point)]) return;
+        isUsed_[Slot(point)] = true;
+        const int step = 1 << std::countr_zero(static_cast<unsigned>(point.x | point.y | kSide));
+        Point offset(step, point.x & point.y & step);
+        for (int turn = 0; turn < 4; ++turn, offset = {-offset.y, offset.x}) Use(point + offset);
+    }
+
+    /// `from` and `to` end the triangle's long side.
+    void Refine(Point from, Point to, Point apex) {
+        if (!HasMiddle(from, to) || !NeedsSplitting(terrain_, Ground(from), Ground(to))) return;
+        const Point middle = (from + to) / 2;
+        Use(middle);
+        Refine(apex, from, middle);
+        Refine(to, apex, middle);
+    }
+
+    void Emit(Point from, Point to, Point apex) {
+        const Point middle = (from + to) / 2;
+        if (HasMiddle(from, to) && isUsed_[Slot(middle)]) {
+            Emit(apex, from, middle);
+            return Emit(to, apex, middle);
+        }
+        for (const Point& corner : {from, to, apex}) {
+            const Vec3 point = Ground(corner);
+            mesh_.indices.push_back(mesh_.Add({.position = point, .uv = warp_.ToUv(OnMap(point))}));
+        }
+    }
+
+    const Terrain& terrain_;
+    Warp warp_;
+    std::vector<bool> isUsed_ = std::vector<bool>(Slot({kSide, kSide}) + 1);
+    Mesh mesh_;
+};
 
 /// How much of the sky each texel of the ground sees past the props that stand over it.
 Image Openness(const Landscape& landscape, const Warp& warp) {
@@ -89,29 +149,7 @@ Mesh CutAtWater(const Mesh& mesh, float side) {
 
 }  // namespace
 
-Mesh ShapeGround(const Landscape& landscape) {
-    const Terrain& terrain = landscape.terrain;
-    const Warp warp(landscape);
-    const auto settle = [&](Vertex& vertex) {
-        const Vec2 at = OnMap(vertex.position);
-        vertex = {.position = terrain.Ground(at), .uv = warp.ToUv(at)};
-    };
-
-    // A coarse square pulled into a disc, then split wherever it matters.
-    Mesh ground = shapes::Grid(12, 12, [](Vec2 uv) {
-        const Vec2 square(uv.x * 2 - 1, 1 - uv.y * 2);
-        const Vec2 swapped(square.y, square.x);
-        return AtHeight(square * glm::sqrt(1.0f - swapped * swapped * 0.4f) * kLandRadius, 0);
-    });
-    std::ranges::for_each(ground.vertices, settle);
-    for (std::size_t count = 0; count != ground.TriangleCount();) {
-        count = ground.TriangleCount();
-        ground.SplitEdges([&](const Vertex& a, const Vertex& b) {
-            return NeedsSplitting(terrain, a.position, b.position);
-        }, settle);
-    }
-    return ground;
-}
+Mesh ShapeGround(const Landscape& landscape) { return Tessellator(landscape).Build(); }
 
 Image PaintGround(const Landscape& landscape, const Shadows& shadows) {
     const Terrain& terrain = landscape.terrain;

@@ -9,8 +9,10 @@ namespace forge::landscapes {
 namespace {
 
 constexpr float kMeadowRadius = 220;
+/// The second uv leads from a tuft's root to a corner, in this unit, for the shader to turn it.
+constexpr float kWidestTuft = 4;
 /// How far round a place each layer grows for the telescopic sight.
-constexpr std::array<float, kGrassLayers.size()> kRoundPlaces{0, 24, 8, 0};
+constexpr std::array<float, kGrassLayers.size()> kRoundPlaces{0, 34, 13, 5};
 
 float DistanceToPlaces(const Landscape& landscape, Vec2 at) {
     float nearest = kLandRadius;
@@ -43,13 +45,13 @@ std::optional<Tuft> ChooseTuft(const Landscape& landscape, Vec2 at, const Cover&
 Vec2 TuftSize(Tuft tuft, float grassHeight, std::size_t layer) {
     const float coarseness = 1.35f - 0.15f * static_cast<float>(layer);
     switch (tuft) {
-    case Tuft::Sward: return Vec2(2.2f * coarseness, 1.1f) * grassHeight;
-    case Tuft::Seeds: return Vec2(1.15f, 1.45f) * grassHeight;
-    case Tuft::Tussock: return Vec2(1.15f) * grassHeight * coarseness;
-    case Tuft::Reeds: return {0.95f, 1.25f};
-    case Tuft::Scrub: return Vec2(0.42f * coarseness);
-    case Tuft::Pebbles: return Vec2(0.42f, 0.11f) * coarseness;
-    default: return Vec2(1.05f * coarseness, 1) * grassHeight;
+        case Tuft::Sward: return Vec2(2.2f * coarseness, 1.1f) * grassHeight;
+        case Tuft::Seeds: return Vec2(1.15f, 1.45f) * grassHeight;
+        case Tuft::Tussock: return Vec2(1.15f) * grassHeight * coarseness;
+        case Tuft::Reeds: return {0.95f, 1.25f};
+        case Tuft::Scrub: return Vec2(0.42f * coarseness);
+        case Tuft::Pebbles: return Vec2(0.42f, 0.11f) * coarseness;
+        default: return Vec2(1.05f * coarseness, 1) * grassHeight;
     }
 }
 
@@ -66,10 +68,14 @@ void AddTuft(Mesh& mesh, const Landscape& landscape, const Shadows& shadows, Vec
     Vec2 size = TuftSize(*tuft, soil.grassHeight, layer) * random.Range(0.75f, 1.2f);
     size.y *= (1 + 0.4f * noise::Gradient(at * 0.45f)) *
               Lerp(0.72f, 1.0f, DistanceToPlaces(landscape, at) / 8);
-    const Vec2 across = Heading(BearingOf(terrain.SeenAlong(at)) + 90 + random.Range(-30.0f, 30.0f));
+    const Vec2 across =
+        Heading(BearingOf(terrain.SeenAlong(at)) + 90 + random.Range(-30.0f, 30.0f));
     const bool isStone = *tuft == Tuft::Pebbles;
-    const Vec3 color = random.Range(0.9f, 1.12f) * (*tuft == Tuft::Reeds ? Lerp(soil.lush.Rgb(), soil.dry.Rgb(), 0.3f)
-                       : isStone || *tuft == Tuft::Scrub ? Lerp(soil.cliff.Rgb(), soil.pale.Rgb(), 0.3f) : cover.grass);
+    const Vec3 color =
+        random.Range(0.84f, 1.08f) *
+        (*tuft == Tuft::Reeds              ? Lerp(soil.lush.Rgb(), soil.dry.Rgb(), 0.3f)
+         : isStone || *tuft == Tuft::Scrub ? Lerp(soil.cliff.Rgb(), soil.pale.Rgb(), 0.3f)
+                                           : cover.grass);
     const float shown = isStone ? 0.25f : *tuft == Tuft::Sward ? 0.5f : 1;
     const bool isFlipped = random.Chance(0.5f);
     const float sunk = isStone ? 0.01f : 0.03f + 0.0008f * terrain.DistanceToPath(at);
@@ -77,13 +83,16 @@ void AddTuft(Mesh& mesh, const Landscape& landscape, const Shadows& shadows, Vec
     const auto first = static_cast<Mesh::Index>(mesh.vertices.size());
     for (const float up : {1.0f, 0.0f}) {
         for (const float side : {0.0f, 1.0f}) {
-            Vec3 point = terrain.Ground(at + across * size.x * (side * 2 - 1));
+            const Vec2 arm = across * size.x * (side * 2 - 1);
+            Vec3 point = terrain.Ground(at + arm);
             point.y = std::max(point.y, 0.0f) + up * size.y - sunk;
-            const Vec3 shade = isStone ? Vec3(1) : Lerp(Vec3(0.87f, 0.9f, 0.9f), Vec3(1.17f, 1.13f, 1.05f), up);
+            const Vec3 shade =
+                isStone ? Vec3(1) : Lerp(Vec3(0.87f, 0.9f, 0.9f), Vec3(1.17f, 1.13f, 1.05f), up);
             const float sunlit = shadows.Sunlit(point + kUp * 0.1f, normal);
             mesh.Add({.position = point,
                       .color = Vec4(landscape.lighting.OnGround(color * shade, normal, sunlit), 1),
-                      .uv = TuftUv(*tuft, {isFlipped ? 1 - side : side, up * shown})});
+                      .uv = TuftUv(*tuft, {isFlipped ? 1 - side : side, up * shown}),
+                      .uv2 = 0.5f + arm / kWidestTuft});
         }
     }
     mesh.AddGrid(first, 2, 2);
@@ -96,13 +105,16 @@ void Grow(GrassPatch& patch, const Landscape& landscape, const Shadows& shadows,
     std::vector<Vec2> roots;
     patch.isForSight = true;
     for (int cell = 0; cell < rows * rows; ++cell) {
-        const Vec2 share = (Vec2(cell % rows, cell / rows) + Vec2{random.Value(), random.Value()}) / static_cast<float>(rows);
+        const Vec2 share = (Vec2(cell % rows, cell / rows) + Vec2{random.Value(), random.Value()}) /
+                           static_cast<float>(rows);
         const Vec2 at = OnMap(patch.centre) + (share - 0.5f) * layer.cellSize;
 
         // A ride passes too quickly, and too much ground, for the finest grass.
         const bool isRide = landscape.site.travel != Travel::Foot;
-        const bool isNear = terrain.Remoteness(at) < layer.range * (isRide ? 0.8f : 0.95f) && !(isRide && patch.layer == 3);
-        const float round = kRoundPlaces[patch.layer] * (isRide ? 0.6f : 1) * random.Range(0.7f, 1.0f);
+        const bool isNear = terrain.Remoteness(at) < layer.range * (isRide ? 0.8f : 0.95f) &&
+                            !(isRide && patch.layer == 3);
+        const float round =
+            kRoundPlaces[patch.layer] * (isRide ? 0.6f : 1) * random.Range(0.7f, 1.0f);
         if (isNear) patch.isForSight = false;
         if (isNear || DistanceToPlaces(landscape, at) < round) roots.push_back(at);
     }

@@ -42,7 +42,8 @@ bool NeedsSplitting(const Terrain& terrain, Vec3 from, Vec3 to) {
 /// Halves the right triangles of a square lattice wherever it matters, and pulls that into a disc.
 class Tessellator {
 public:
-    explicit Tessellator(const Landscape& landscape) : terrain_(landscape.terrain), warp_(landscape) {}
+    explicit Tessellator(const Landscape& landscape)
+        : terrain_(landscape.terrain), warp_(landscape) {}
 
     Mesh Build() {
         for (const auto step : {&Tessellator::Refine, &Tessellator::Emit}) {
@@ -106,7 +107,8 @@ Image Openness(const Landscape& landscape, const Warp& warp) {
     Image openness(kPictureSide, kPictureSide, Vec4(1));
     for (const Instance& instance : landscape.props) {
         const Vec2 at = OnMap(instance.position);
-        const float radius = instance.Radius() * (1.25f + landscape.terrain.DistanceToPath(at) / 300);
+        const float radius =
+            instance.Radius() * (1.25f + landscape.terrain.DistanceToPath(at) / 300);
         if (instance.prop->kind.form > Form::Boulder) continue;
         const glm::ivec2 first(warp.ToUv(at - radius) * openness.Size());
         const glm::ivec2 last(warp.ToUv(at + radius) * openness.Size());
@@ -138,7 +140,8 @@ Mesh CutAtWater(const Mesh& mesh, float side) {
             const auto [low, high] = std::minmax(from, to, [](const Vertex& a, const Vertex& b) {
                 return a.position.y < b.position.y;
             });
-            outline.push_back(kept.Add(Blend(low, high, InverseLerp(low.position.y, high.position.y, 0))));
+            outline.push_back(
+                kept.Add(Blend(low, high, InverseLerp(low.position.y, high.position.y, 0))));
         }
         for (std::size_t i = 2; i < outline.size(); ++i) {
             kept.AddTriangle(outline[0], outline[i - 1], outline[i]);
@@ -149,7 +152,9 @@ Mesh CutAtWater(const Mesh& mesh, float side) {
 
 }  // namespace
 
-Mesh ShapeGround(const Landscape& landscape) { return Tessellator(landscape).Build(); }
+Mesh ShapeGround(const Landscape& landscape) {
+    return Tessellator(landscape).Build();
+}
 
 Image PaintGround(const Landscape& landscape, const Shadows& shadows) {
     const Terrain& terrain = landscape.terrain;
@@ -171,7 +176,9 @@ Image PaintGround(const Landscape& landscape, const Shadows& shadows) {
     });
 }
 
-Mesh DryLand(const Mesh& ground) { return CutAtWater(ground, 1); }
+Mesh DryLand(const Mesh& ground) {
+    return CutAtWater(ground, 1);
+}
 
 Mesh WaterOver(const Mesh& ground, const Soil& soil) {
     Mesh water = CutAtWater(ground, -1);

@@ -25,7 +25,8 @@ struct Instance {
         const float share = ShareAlong(OnMap(position), OnMap(eye), OnMap(target));
         const Vec3 nearest = glm::mix(eye, target, share);
         const float radius = scale * prop->RadiusAt((nearest.y - position.y) / scale);
-        return radius > 0 && glm::distance(OnMap(nearest), OnMap(position)) < radius + spread * share;
+        return radius > 0 &&
+               glm::distance(OnMap(nearest), OnMap(position)) < radius + spread * share;
     }
 
     const Prop* prop = nullptr;

@@ -23,7 +23,8 @@ void Measure(Prop& prop) {
     }
     const auto slices = static_cast<float>(prop.radii.size());
     for (const Vertex& vertex : prop.mesh.vertices) {
-        const float slice = std::clamp(vertex.position.y / prop.extent.y * slices, 0.0f, slices - 1);
+        const float slice =
+            std::clamp(vertex.position.y / prop.extent.y * slices, 0.0f, slices - 1);
         float& radius = prop.radii[static_cast<std::size_t>(slice)];
         radius = std::max(radius, glm::length(OnMap(vertex.position)));
     }
@@ -56,7 +57,8 @@ Kit::Kit(const Region& region) : sprigs_(PaintSprigs()) {
     ParallelFor(props_.size(), [&](std::size_t index) {
         Prop& prop = props_[index];
         Generator random(seeds[index]);
-        prop.mesh = prop.kind.IsRock() ? CarveRock(prop.kind, random) : GrowPlant(prop.kind, random);
+        prop.mesh =
+            prop.kind.IsRock() ? CarveRock(prop.kind, random) : GrowPlant(prop.kind, random);
         Measure(prop);
         if (!prop.kind.IsRock()) LightPlant(prop, region.light);
     });
@@ -70,7 +72,8 @@ void Kit::LightPlant(Prop& prop, const Daylight& daylight) const {
     const float slack = prop.extent.x * 0.24f;
     for (Vertex& vertex : prop.mesh.vertices) {
         const float sunlit = shadows.Sunlit(vertex.position, slack, slack * 0.4f);
-        vertex.color = Vec4(lighting.OnLeaves(Vec3(vertex.color), vertex.normal, sunlit, vertex.color.a), 1);
+        vertex.color =
+            Vec4(lighting.OnLeaves(Vec3(vertex.color), vertex.normal, sunlit, vertex.color.a), 1);
     }
 }
 
@@ -79,7 +82,8 @@ void Kit::PackCards() {
     for (Prop& prop : props_) {
         if (prop.kind.IsRock()) continue;
         const Vec2 metres = prop.extent * Vec2(2, 1);
-        const float density = std::min(kCardSide / std::max(metres.x, metres.y), kMostPixelsPerMetre);
+        const float density =
+            std::min(kCardSide / std::max(metres.x, metres.y), kMostPixelsPerMetre);
         prop.card = {0, 0, std::ceil(metres.x * density), std::ceil(metres.y * density)};
         plants.push_back(&prop);
     }
@@ -140,10 +144,9 @@ Image Kit::PaintCards() const {
 
 Mesh Kit::Card(const Prop& prop) const {
     // A spire needs only a triangle, which saves both corners and clear pixels.
-    const std::vector<Vec2> outline =
-        prop.kind.form == Form::Conifer
-            ? std::vector<Vec2>{{0, 0}, {0.5f, 1.02f}, {1, 0}}
-            : std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const std::vector<Vec2> outline = prop.kind.form == Form::Conifer
+                                          ? std::vector<Vec2>{{0, 0}, {0.5f, 1.02f}, {1, 0}}
+                                          : std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     Mesh card;
     for (const Vec2& corner : outline) {
         const Vec2 pixel = prop.card.Min() + Vec2(corner.x, 1 - corner.y) * prop.card.Size();

@@ -26,10 +26,12 @@ Pose Landscape::PoseOf(const Instance& instance) const {
     return pose;
 }
 
-Shadows::Shadows(const Landscape& landscape, const Mesh& ground) : middle_(landscape.terrain.Middle()) {
+Shadows::Shadows(const Landscape& landscape, const Mesh& ground)
+    : middle_(landscape.terrain.Middle()) {
     constexpr int kWidth = 2048;
     const Vec3 centre = landscape.terrain.Ground(middle_ + Vec2(0, 30));
-    for (const float radius : {landscape.site.travel == Travel::Foot ? 90.0f : 150.0f, kLandRadius}) {
+    for (const float radius :
+         {landscape.site.travel == Travel::Foot ? 90.0f : 150.0f, kLandRadius}) {
         maps_.emplace_back(landscape.lighting.ToSun(), centre, radius, kWidth);
     }
     ParallelFor(maps_.size(), [&](std::size_t index) {
@@ -44,8 +46,9 @@ Shadows::Shadows(const Landscape& landscape, const Mesh& ground) : middle_(lands
 float Shadows::Sunlit(Vec3 point, Vec3 normal) const {
     // Clouds shade only the distance, where no animal is seen standing sunlit in their shadow.
     const float distance = glm::distance(OnMap(point), middle_);
-    const float cloud = SmoothStep(0.1f, 0.3f, noise::Fractal(OnMap(point) * Vec2(0.003f, 0.007f), 2)) *
-                        SmoothStep(120, 220, distance);
+    const float cloud =
+        SmoothStep(0.1f, 0.3f, noise::Fractal(OnMap(point) * Vec2(0.003f, 0.007f), 2)) *
+        SmoothStep(120, 220, distance);
 
     // The ground's mesh strays further from its true shape with distance, and must not shade that.
     const ShadowMap& map = maps_[maps_.front().Covers(point) ? 0 : 1];

@@ -1,8 +1,8 @@
 #include "forge/landscapes/layout.h"
 
-#include <fmt/format.h>
-
 #include <limits>
+
+#include <fmt/format.h>
 
 namespace forge::landscapes {
 namespace {
@@ -18,8 +18,8 @@ constexpr int kBandCount = 5;
 
 class LegPlanner {
 public:
-    LegPlanner(const Site& site, const Terrain& terrain, const std::vector<Instance>& props, int leg,
-               std::vector<NavigationNode>& nodes)
+    LegPlanner(const Site& site, const Terrain& terrain, const std::vector<Instance>& props,
+               int leg, std::vector<NavigationNode>& nodes)
         : site_(site),
           terrain_(terrain),
           props_(props),
@@ -40,7 +40,8 @@ private:
     void FillClearing(const std::string& name, const DataNode& clearing);
     void AssignBands();
     void JoinPlaces();
-    /// Leads a node to the nearest `count` of `targets` that it can walk to; false if there is none.
+    /// Leads a node to the nearest `count` of `targets` that it can walk to; false if there is
+    /// none.
     bool Lead(std::size_t node, std::vector<std::size_t> targets, std::size_t count);
     bool Attach(std::size_t node);
     void AddExit(const DataNode& exit, int number);
@@ -87,7 +88,8 @@ bool LegPlanner::IsInSight(Vec2 point) const {
 }
 
 std::size_t LegPlanner::Add(std::string name, Vec2 at, Band band) {
-    nodes_.push_back({.name = std::move(name), .position = terrain_.Ground(at), .band = band, .leg = leg_});
+    nodes_.push_back(
+        {.name = std::move(name), .position = terrain_.Ground(at), .band = band, .leg = leg_});
     return nodes_.size() - 1;
 }
 
@@ -99,11 +101,13 @@ void LegPlanner::FillClearing(const std::string& name, const DataNode& clearing)
     for (int row = -reach; row <= reach; ++row) {
         for (int column = -reach; column <= reach; ++column) {
             const Vec2 offset = (OnCircle(0) * static_cast<float>(column) +
-                                 OnCircle(60) * static_cast<float>(row)) * kPlaceSpacing;
+                                 OnCircle(60) * static_cast<float>(row)) *
+                                kPlaceSpacing;
             if (glm::length(offset) <= circle.z) offsets.push_back(offset);
         }
     }
-    std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return std::round(glm::length(offset)); });
+    std::ranges::stable_sort(offsets, {},
+                             [](Vec2 offset) { return std::round(glm::length(offset)); });
 
     int count = 0;
     for (const Vec2& offset : offsets) {
@@ -112,14 +116,14 @@ void LegPlanner::FillClearing(const std::string& name, const DataNode& clearing)
         places_.push_back(Add(fmt::format("{}{}", name, ++count), at, Band::NearState));
         if (count == 1) middles_.push_back(places_.back());
     }
-    if (count == 0) clearing.Fail("no part of this clearing is dry, level and in sight of the path");
+    if (count == 0)
+        clearing.Fail("no part of this clearing is dry, level and in sight of the path");
 }
 
 void LegPlanner::AssignBands() {
     const Vec3 eye = viewpoints_[viewpoints_.size() / 2].eye;
-    std::ranges::stable_sort(places_, {}, [&](std::size_t place) {
-        return glm::distance(eye, nodes_[place].position);
-    });
+    std::ranges::stable_sort(
+        places_, {}, [&](std::size_t place) { return glm::distance(eye, nodes_[place].position); });
     for (std::size_t rank = 0; rank < places_.size(); ++rank) {
         nodes_[places_[rank]].band = static_cast<Band>(1 + rank * kBandCount / places_.size());
     }
@@ -134,7 +138,9 @@ void LegPlanner::JoinPlaces() {
         way[a][a] = 0;
         for (std::size_t b = 0; b < a; ++b) pairs.emplace_back(a, b);
     }
-    const auto length = [&](auto pair) { return Distance(places_[pair.first], places_[pair.second]); };
+    const auto length = [&](auto pair) {
+        return Distance(places_[pair.first], places_[pair.second]);
+    };
     std::ranges::stable_sort(pairs, {}, length);
 
     for (const auto& pair : pairs) {
@@ -148,17 +154,20 @@ void LegPlanner::JoinPlaces() {
         to.connections.push_back(places_[a]);
         for (auto& row : way) {
             for (std::size_t end = 0; end < count; ++end) {
-                row[end] = std::min({row[end], row[a] + direct + way[b][end], row[b] + direct + way[a][end]});
+                row[end] = std::min(
+                    {row[end], row[a] + direct + way[b][end], row[b] + direct + way[a][end]});
             }
         }
     }
     if (std::ranges::find(way[0], kNoWay) != way[0].end()) {
-        site_.legs[leg_].clearings.Fail("animals cannot walk from each of these clearings to the others");
+        site_.legs[leg_].clearings.Fail(
+            "animals cannot walk from each of these clearings to the others");
     }
 }
 
 bool LegPlanner::Lead(std::size_t node, std::vector<std::size_t> targets, std::size_t count) {
-    std::ranges::stable_sort(targets, {}, [&](std::size_t target) { return Distance(node, target); });
+    std::ranges::stable_sort(targets, {},
+                             [&](std::size_t target) { return Distance(node, target); });
     std::vector<std::size_t>& connections = nodes_[node].connections;
     for (const std::size_t target : targets) {
         if (connections.size() == count) break;
@@ -167,19 +176,22 @@ bool LegPlanner::Lead(std::size_t node, std::vector<std::size_t> targets, std::s
         }
     }
     if (connections.empty()) return false;
-    nodes_[node].bearing = BearingOf(OnMap(nodes_[connections[0]].position - nodes_[node].position));
+    nodes_[node].bearing =
+        BearingOf(OnMap(nodes_[connections[0]].position - nodes_[node].position));
     return true;
 }
 
 bool LegPlanner::Attach(std::size_t node) {
     if (!Lead(node, places_, 2)) return false;
-    for (const std::size_t place : nodes_[node].connections) nodes_[place].connections.push_back(node);
+    for (const std::size_t place : nodes_[node].connections)
+        nodes_[place].connections.push_back(node);
     return true;
 }
 
 void LegPlanner::AddExit(const DataNode& exit, int number) {
     const auto at = exit.As<Vec2>();
-    const std::size_t node = Add(fmt::format("Exit{}{}", char('A' + leg_), number), at, Band::InOutState);
+    const std::size_t node =
+        Add(fmt::format("Exit{}{}", char('A' + leg_), number), at, Band::InOutState);
     nodes_[node].radius = kExitRadius;
     if (!Attach(node)) exit.Fail("no dry, level and open way leads from a clearing to this exit");
 
@@ -201,15 +213,17 @@ void LegPlanner::AddCameraNodes() {
             nodes_.pop_back();
         }
     }
-    if (count == 0) site_.legs[leg_].clearings.Fail("no charging animal could reach the path from here");
+    if (count == 0)
+        site_.legs[leg_].clearings.Fail("no charging animal could reach the path from here");
 }
 
 void LegPlanner::Plan() {
     const Leg& leg = site_.legs[leg_];
     for (const auto& [name, clearing] : leg.clearings.Entries()) FillClearing(name, clearing);
     if (places_.size() < kBandCount) {
-        leg.clearings.Fail(fmt::format("only {} places here are dry, level and in sight; {} are needed",
-                                       places_.size(), kBandCount));
+        leg.clearings.Fail(
+            fmt::format("only {} places here are dry, level and in sight; {} are needed",
+                        places_.size(), kBandCount));
     }
     AssignBands();
     JoinPlaces();

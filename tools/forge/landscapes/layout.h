@@ -42,7 +42,8 @@ struct NavigationNode {
 ///
 /// Places fill the clearings wherever they are dry, level and in sight. Runners that come in at an
 /// entry must cross a clearing to get out, because no lane leads straight from an entry to an exit.
-/// Fails at the recipe's line for a clearing that has no such place or an exit that cannot be reached.
+/// Fails at the recipe's line for a clearing that has no such place or an exit that cannot be
+/// reached.
 std::vector<NavigationNode> DeriveNodes(const Site& site, const Terrain& terrain,
                                         const std::vector<Instance>& props);
 

@@ -7,7 +7,8 @@ namespace forge::landscapes {
 
 Lighting::Lighting(const Daylight& daylight, bool sunOnRight) : daylight_(daylight) {
     const Vec2 slope = OnCircle(daylight.elevation);
-    toSun_ = AtHeight(Heading(sunOnRight ? daylight.bearing : -daylight.bearing) * slope.x, slope.y);
+    toSun_ =
+        AtHeight(Heading(sunOnRight ? daylight.bearing : -daylight.bearing) * slope.x, slope.y);
 }
 
 Vec3 Lighting::Shade(Vec3 color, float sunShare, float skyShare, float upward) const {
@@ -41,8 +42,7 @@ Vec3 Lighting::Haze(Vec3 direction) const {
 ShadowMap::ShadowMap(Vec3 toSun, Vec3 centre, float radius, int width)
     : size_(width),
       texelSize_(2 * radius / static_cast<float>(width)),
-      toPixels_(Translation(Vec3(size_ / 2.0f, 0)) *
-                Scaling({1 / texelSize_, 1 / texelSize_, 1}) *
+      toPixels_(Translation(Vec3(size_ / 2.0f, 0)) * Scaling({1 / texelSize_, 1 / texelSize_, 1}) *
                 glm::mat4_cast(glm::inverse(LookRotation(-toSun))) * Translation(-centre)),
       raster_(width, width) {}
 

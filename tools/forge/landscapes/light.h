@@ -17,7 +17,8 @@ public:
     Vec3 OnGround(Vec3 color, Vec3 normal, float sunlit, float openness = 1) const;
     Vec3 OnLeaves(Vec3 color, Vec3 normal, float sunlit, float openness) const;
     Vec3 OnStone(Vec3 color, Vec3 normal, float sunlit, float openness) const;
-    /// The colour of the air in a level or nearly level direction, as the scenery's shaders have it.
+    /// The colour of the air in a level or nearly level direction, as the scenery's shaders have
+    /// it.
     Vec3 Haze(Vec3 direction) const;
 
 private:

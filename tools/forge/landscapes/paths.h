@@ -17,7 +17,9 @@ inline std::string ModelPath(const Site& site, const std::string& name) {
     return "Models/Landscapes/" + site.name + "/" + name;
 }
 
-inline std::string HourName(Hour hour) { return hour == Hour::Day ? "day" : "night"; }
+inline std::string HourName(Hour hour) {
+    return hour == Hour::Day ? "day" : "night";
+}
 
 /// The scenery of a site, or of a region's show scene: "Landscapes/scene_forest_lake_day".
 inline std::string SceneryPath(const std::string& place, Hour hour) {

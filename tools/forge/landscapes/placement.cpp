@@ -52,20 +52,24 @@ bool Strewer::IsInTheWay(const Instance& instance) const {
     const Vec2 at = OnMap(instance.position);
     const float body = instance.scale * instance.prop->RadiusAt(1 / instance.scale);
     const float girth = std::max(body, instance.Footprint());
-    if (terrain_.DistanceToPath(at) < kPathClearance + girth + instance.Height() * 0.4f) return true;
+    if (terrain_.DistanceToPath(at) < kPathClearance + girth + instance.Height() * 0.4f)
+        return true;
 
     for (const NavigationNode& node : nodes_) {
         for (const std::size_t next : node.connections) {
-            const float gap = instance.DistanceTo(OnMap(node.position), OnMap(nodes_[next].position));
+            const float gap =
+                instance.DistanceTo(OnMap(node.position), OnMap(nodes_[next].position));
             if (gap < (instance.Footprint() > 0 ? kLaneRadius : 0) + girth) return true;
         }
         if (!node.IsPlace()) continue;
         for (const Viewpoint& view : LegViewpoints(site_, terrain_, node.leg)) {
-            if (instance.Hides(view.eye, node.position + kUp * kTargetHeight, kLaneRadius)) return true;
+            if (instance.Hides(view.eye, node.position + kUp * kTargetHeight, kLaneRadius))
+                return true;
         }
     }
     return std::ranges::any_of(near_, [&](const Instance& other) {
-        const float room = std::max(other.Footprint(), 0.8f * std::min(instance.Radius(), other.Radius()));
+        const float room =
+            std::max(other.Footprint(), 0.8f * std::min(instance.Radius(), other.Radius()));
         return glm::distance(at, OnMap(other.position)) < room;
     });
 }
@@ -94,17 +98,23 @@ void Strewer::ScreenExits() {
         for (int bush = 0; bush < kBushes; ++bush) {
             const Vec2 at = front + random.InsideCircle() * node.radius;
             const Prop& prop = kit_.Pick(site_.region.thicket, random.Value(), random);
-            if (terrain_.Inland(at) > 1) TryToAdd(Stand(prop, terrain_, at, random.Range(0.9f, 1.6f), 0));
+            if (terrain_.Inland(at) > 1)
+                TryToAdd(Stand(prop, terrain_, at, random.Range(0.9f, 1.6f), 0));
         }
     }
 }
 
 bool Strewer::Suits(const Scatter& scatter, Vec2 at, Vec2 groveOffset) const {
-    const auto isWithin = [](float value, Vec2 range) { return value >= range.x && value <= range.y; };
-    const float grove = 0.5f + 0.9f * noise::Fractal(at / (scatter.spacing * 5 + 50) + groveOffset, 3);
+    const auto isWithin = [](float value, Vec2 range) {
+        return value >= range.x && value <= range.y;
+    };
+    const float grove =
+        0.5f + 0.9f * noise::Fractal(at / (scatter.spacing * 5 + 50) + groveOffset, 3);
     if (scatter.patches < 1 && grove > scatter.patches) return false;
-    if (scatter.area && ShareOut(*scatter.area, at) > 1 + 0.25f * noise::Gradient(at * 0.06f)) return false;
-    return glm::length(at) < kLandRadius - 20 && isWithin(terrain_.DistanceToPath(at), scatter.distance) &&
+    if (scatter.area && ShareOut(*scatter.area, at) > 1 + 0.25f * noise::Gradient(at * 0.06f))
+        return false;
+    return glm::length(at) < kLandRadius - 20 &&
+           isWithin(terrain_.DistanceToPath(at), scatter.distance) &&
            isWithin(terrain_.Inland(at), scatter.shore) && terrain_.Normal(at).y > 0.8f;
 }
 
@@ -118,17 +128,21 @@ void Strewer::Strew(const Scatter& scatter, int number) {
         for (int column = -reach.x; column <= reach.x; ++column) {
             // Each spot has its own draws, so that a small change to a site stays a small change.
             Generator draws(random.Next());
-            const Vec2 at = Vec2(area) + (Vec2(column, row) + draws.InsideCircle() * 0.6f) * scatter.spacing;
+            const Vec2 at =
+                Vec2(area) + (Vec2(column, row) + draws.InsideCircle() * 0.6f) * scatter.spacing;
             if (!Suits(scatter, at, groveOffset)) continue;
             const float remoteness = terrain_.Remoteness(at);
             if (!draws.Chance(1 / (1 + std::pow(remoteness / kThinningDistance, 2.0f)))) continue;
 
             // Neighbours tend to be of a kind, and far props make up in size for their fewness.
-            const float kind = 0.5f + 0.55f * noise::Gradient(at * 0.025f + groveOffset) + draws.Range(-0.3f, 0.3f);
+            const float kind = 0.5f + 0.55f * noise::Gradient(at * 0.025f + groveOffset) +
+                               draws.Range(-0.3f, 0.3f);
             const Prop& prop = kit_.Pick(scatter.of, kind, draws);
-            const float scale = draws.Range(scatter.scale.x, scatter.scale.y) * (1 + std::min(remoteness, 700.0f) / 2500);
+            const float scale = draws.Range(scatter.scale.x, scatter.scale.y) *
+                                (1 + std::min(remoteness, 700.0f) / 2500);
             const Instance instance = Stand(prop, terrain_, at, scale, draws.Range(0.0f, 360.0f));
-            const bool isBarred = instance.Height() > kTreeHeight &&
+            const bool isBarred =
+                instance.Height() > kTreeHeight &&
                 std::ranges::any_of(site_.open, [&](Area open) { return ShareOut(open, at) < 1; });
             if (!isBarred && instance.Height() > kSmallestSeen * remoteness) TryToAdd(instance);
         }
@@ -141,7 +155,8 @@ std::vector<Instance> PlaceByHand(const Site& site, const Terrain& terrain, cons
     std::vector<Instance> props;
     for (const PlacedProp& placed : site.props) {
         Generator random(noise::Hash(static_cast<int>(placed.at.x * 31 + placed.at.y * 7)));
-        props.push_back(Stand(kit.Pick(placed.prop, random), terrain, placed.at, placed.scale, placed.turn));
+        props.push_back(
+            Stand(kit.Pick(placed.prop, random), terrain, placed.at, placed.scale, placed.turn));
         props.back().position.y += placed.lift;
     }
     return props;

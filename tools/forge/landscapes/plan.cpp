@@ -14,6 +14,16 @@ namespace {
 /// A show scene shares the menu's world with the store, so it lies out of sight of the origin.
 constexpr Vec3 kShowPosition{0, 0, -2000};
 
+/// For the large pictures, whose grain hides the steps: a third of the shades packs far smaller.
+Image WithFewerShades(Image image) {
+    constexpr float kShades = 85;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x)
+            image.At(x, y) = glm::round(image.At(x, y) * kShades) / kShades;
+    }
+    return image;
+}
+
 void WriteUnfiltered(Job& job, const std::string& path, const Image& image, const char* wrap) {
     job.Write(path, image);
     job.Write(path + ".texture", Yaml{{"wrap", wrap}, {"mips", false}});
@@ -26,7 +36,7 @@ void MakeCommonTextures(Job& job) {
 }
 
 void MakeRegionTextures(Job& job, const Region& region) {
-    job.Write(TexturePath(region.name, "cards"), Kit(region).PaintCards());
+    job.Write(TexturePath(region.name, "cards"), WithFewerShades(Kit(region).PaintCards()));
     job.Write(TexturePath(region.name, "grain"), PaintGroundGrain(region.soil));
     job.Write(TexturePath(region.name, "stone"), PaintStone(region.strata));
     for (const Hour hour : {Hour::Day, Hour::Night}) {
@@ -72,8 +82,9 @@ void MakeSite(Job& job, const Site& site) {
     const Mesh ground = ShapeGround(landscape);
     const Shadows shadows(landscape, ground);
     const Image skyline = PaintSkyline(site, landscape.lighting);
-    WriteUnfiltered(job, TexturePath(site.name, "skyline"), skyline, "Clamp");
-    WriteUnfiltered(job, TexturePath(site.name, "ground"), PaintGround(landscape, shadows), "Clamp");
+    WriteUnfiltered(job, TexturePath(site.name, "skyline"), WithFewerShades(skyline), "Clamp");
+    WriteUnfiltered(job, TexturePath(site.name, "ground"),
+                    WithFewerShades(PaintGround(landscape, shadows)), "Clamp");
 
     const Scenery scenery = BuildScenery(landscape, shadows, ground, SkylineWall(skyline));
     job.Write(ModelPath(site, "land"), scenery.land);
@@ -89,7 +100,8 @@ void MakeSite(Job& job, const Site& site) {
 void AddJobs(Plan& plan) {
     plan.Add("common", MakeCommonTextures);
     for (const std::string& name : plan.List("regions")) {
-        plan.Add("regions/" + name, [name](Job& job) { MakeRegionTextures(job, ReadRegion(job, name)); });
+        plan.Add("regions/" + name,
+                 [name](Job& job) { MakeRegionTextures(job, ReadRegion(job, name)); });
     }
     for (const std::string& name : plan.List("sites")) {
         plan.Add(name, [name](Job& job) { MakeSite(job, ReadSite(job, name)); });

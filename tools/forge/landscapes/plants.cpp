@@ -74,8 +74,10 @@ Mesh Grower::Conifer() {
         const float down = std::pow((place + 0.5f) / static_cast<float>(kind_.clumps), 0.9f);
         const float length = radius * (std::pow(down, 0.92f) + 0.08f) * random_.Range(0.72f, 1.15f);
         const Vec2 outward = OnCircle(place * kGoldenAngle + random_.Range(-25.0f, 25.0f));
-        const float slope = Lerp(-0.55f, 0.4f, (1 - down) * (1 - down)) + random_.Range(-0.1f, 0.1f);
-        AddBough(kUp * Lerp(kind_.height * 0.98f, lowest, down), AtHeight(outward, 0), length, slope);
+        const float slope =
+            Lerp(-0.55f, 0.4f, (1 - down) * (1 - down)) + random_.Range(-0.1f, 0.1f);
+        AddBough(kUp * Lerp(kind_.height * 0.98f, lowest, down), AtHeight(outward, 0), length,
+                 slope);
     }
     AddWood({{0, -kRootDepth, 0, kind_.trunk * 1.2f},
              {0, kind_.height * 0.45f, 0, kind_.trunk * 0.55f},
@@ -100,8 +102,10 @@ void Grower::AddLimbs(Vec3 from, float radius, std::span<Vec3> tips) {
         for (const Vec3& tip : group) aim += tip / count;
         const bool isLast = group.size() == 1;
         const float reach = glm::distance(from, aim);
-        const Vec3 to = isLast ? aim : Lerp(from, aim, 0.42f) + random_.InsideSphere() * reach * 0.1f;
-        const Vec3 elbow = Lerp(from, to, 0.5f) + (random_.InsideSphere() - kUp * 0.5f) * reach * 0.06f;
+        const Vec3 to =
+            isLast ? aim : Lerp(from, aim, 0.42f) + random_.InsideSphere() * reach * 0.1f;
+        const Vec3 elbow =
+            Lerp(from, to, 0.5f) + (random_.InsideSphere() - kUp * 0.5f) * reach * 0.06f;
         const float thinner = radius * 0.64f;
         AddWood({Vec4(from, radius * 0.82f), Vec4(elbow, radius * 0.7f), Vec4(to, thinner * 0.85f)},
                 group.size() > 3 ? 2 : 1, radius > 0.15f ? 5 : 3);
@@ -179,7 +183,8 @@ Mesh Grower::Palm() {
             const float across = uv.x - 0.5f;
             const float lift = launch.y * uv.y - 0.42f * uv.y * uv.y - 0.22f * std::abs(across);
             return top + (outward * (launch.x * uv.y + 0.15f * uv.y * uv.y) + kUp * lift +
-                          glm::cross(kUp, outward) * across * 0.3f) * length;
+                          glm::cross(kUp, outward) * across * 0.3f) *
+                             length;
         });
         for (Vertex& vertex : blade.vertices) {
             vertex.normal = Direction(outward + kUp * (1.1f - age));

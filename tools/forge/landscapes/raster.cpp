@@ -8,7 +8,9 @@ namespace {
 constexpr float kEndless = std::numeric_limits<float>::max();
 constexpr float kSolidAlpha = 0.45f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// Calls `plot(x, y, weights)` for each pixel whose centre the triangle covers.
 template <class Plot>

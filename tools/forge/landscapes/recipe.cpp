@@ -95,8 +95,7 @@ void Region::Describe(Description<Region>& type) {
 }
 
 void Hill::Describe(Description<Hill>& type) {
-    type.Field("area", &Hill::area)
-        .Field("height", &Hill::height);
+    type.Field("area", &Hill::area).Field("height", &Hill::height);
 }
 
 void PlacedProp::Describe(Description<PlacedProp>& type) {
@@ -108,8 +107,7 @@ void PlacedProp::Describe(Description<PlacedProp>& type) {
 }
 
 void Leg::Describe(Description<Leg>& type) {
-    type.Field("clearings", &Leg::clearings)
-        .Field("exits", &Leg::exits);
+    type.Field("clearings", &Leg::clearings).Field("exits", &Leg::exits);
 }
 
 void Site::Describe(Description<Site>& type) {

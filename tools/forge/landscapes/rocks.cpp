@@ -34,8 +34,8 @@ sdf::Field Boulder(float wear, Generator& random) {
 float Weathering(Vec3 point, Vec3 offset) {
     const noise::Cell column = noise::Cells(OnMap(point + offset) * 4.5f);
     const float bed = noise::Gradient(Vec2(point.y * 7 + offset.y, offset.x));
-    return 0.1f * column.nearest + 0.05f * column.identity + 0.03f * SmoothStep(-0.15f, 0.15f, bed) +
-           0.02f * noise::Gradient(point * 6.0f + offset);
+    return 0.1f * column.nearest + 0.05f * column.identity +
+           0.03f * SmoothStep(-0.15f, 0.15f, bed) + 0.02f * noise::Gradient(point * 6.0f + offset);
 }
 
 /// Sheer walls under a stepped cap, rising from a cone of rubble.
@@ -57,10 +57,13 @@ sdf::Field Butte(Generator& random) {
 sdf::Field Arch(Generator& random) {
     const Vec3 offset = random.InsideSphere() * 50.0f;
     return [=](Vec3 point) {
-        const Vec3 bent = point + Vec3(0.08f, 0.05f, 0.05f) * noise::Gradient(point * 2.0f + offset);
-        const float fin = sdf::Box(bent, {0, 0.2f, 0}, {2.1f - 0.3f * point.y, 1.75f + 0.14f * point.x,
-                                                       0.72f - 0.2f * point.y}, 0.22f);
-        const float hole = (glm::length((Vec2(bent) - Vec2(-0.1f, 0.25f)) / Vec2(0.52f, 0.56f)) - 1) * 0.5f;
+        const Vec3 bent =
+            point + Vec3(0.08f, 0.05f, 0.05f) * noise::Gradient(point * 2.0f + offset);
+        const float fin = sdf::Box(
+            bent, {0, 0.2f, 0},
+            {2.1f - 0.3f * point.y, 1.75f + 0.14f * point.x, 0.72f - 0.2f * point.y}, 0.22f);
+        const float hole =
+            (glm::length((Vec2(bent) - Vec2(-0.1f, 0.25f)) / Vec2(0.52f, 0.56f)) - 1) * 0.5f;
         const float foot = sdf::Ellipsoid(bent, {0, -0.1f, 0}, {1.35f, 0.24f, 0.7f});
         const float stone = sdf::Subtraction(fin, hole, 0.15f) + 0.7f * Weathering(point, offset);
         return 0.6f * sdf::Union(stone, foot, 0.15f);
@@ -86,7 +89,8 @@ Mesh CarveRock(const PropKind& kind, Generator& random) {
         const Vec3 normal = sdf::Normal(field, point, 0.05f);
         const float stain = noise::Gradient(point * (isBoulder ? Vec3(2.5f) : Vec3(1, 6, 1)));
         const float weathered = SmoothStep(0.6f, 1.2f, normal.y + 0.6f * stain) * 0.75f;
-        const Vec3 color = Lerp(kind.color.Rgb() * (1 + 0.14f * stain), kind.second.Rgb(), weathered);
+        const Vec3 color =
+            Lerp(kind.color.Rgb() * (1 + 0.14f * stain), kind.second.Rgb(), weathered);
         const float openness = Clamp01(field(point + normal * 0.12f) / 0.075f);
         vertex.color = Vec4(color, openness * (isBoulder ? SmoothStep(-0.3f, 0.5f, point.y) : 1));
     }

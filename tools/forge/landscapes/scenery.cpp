@@ -1,8 +1,8 @@
 #include "forge/landscapes/scenery.h"
 
-#include <fmt/format.h>
-
 #include <map>
+
+#include <fmt/format.h>
 
 #include "forge/core/noise.h"
 #include "forge/core/shapes.h"
@@ -28,25 +28,35 @@ constexpr int kReflectionQueue = 460;
 using ChunkKey = std::array<int, 3>;
 using Chunks = std::map<ChunkKey, Mesh>;
 
-Mesh Mirrored(Mesh mesh) { return mesh.Transform(Scaling({1, -1, 1})); }
+Mesh Mirrored(Mesh mesh) {
+    return mesh.Transform(Scaling({1, -1, 1}));
+}
 
 int AddChunk(Model& model, const std::string& name, Mesh mesh, int material) {
-    return model.AddPart(fmt::format("{}{}", name, model.nodes.size()), {{std::move(mesh), material, false}});
+    return model.AddPart(fmt::format("{}{}", name, model.nodes.size()),
+                         {{std::move(mesh), material, false}});
 }
 
 void SetRange(Model& model, int node, Vec2 range, Vec3 centre) {
     model.nodes[node].extras["range"] = range;
-    model.nodes[node].extras["rangeCenter"] = TransformPoint(glm::inverse(model.ToModel(node)), centre);
+    model.nodes[node].extras["rangeCenter"] =
+        TransformPoint(glm::inverse(model.ToModel(node)), centre);
 }
 
 Material Textured(std::string shader, std::string texture, Yaml extras = {}) {
-    return {.name = shader, .shader = "Scenery/" + shader, .properties = {{"_MainTex", texture}}, .extras = std::move(extras)};
+    return {.name = shader,
+            .shader = "Scenery/" + shader,
+            .properties = {{"_MainTex", texture}},
+            .extras = std::move(extras)};
 }
 
 class Builder {
 public:
     Builder(const Landscape& landscape, const Shadows& shadows)
-        : landscape_(landscape), site_(landscape.site), terrain_(landscape.terrain), shadows_(shadows),
+        : landscape_(landscape),
+          site_(landscape.site),
+          terrain_(landscape.terrain),
+          shadows_(shadows),
           props_(landscape.props) {
         std::ranges::stable_sort(props_, {}, [this](const Instance& instance) {
             return -terrain_.DistanceToPath(OnMap(instance.position));
@@ -65,7 +75,8 @@ private:
     ChunkKey ChunkAt(Vec3 point) const;
     bool IsReflected(Vec3 point) const;
     bool IsReflected(const Instance& instance) const;
-    void AddInChunks(Model& model, const std::string& name, const Mesh& mesh, const Material& material, int layer = 0) const;
+    void AddInChunks(Model& model, const std::string& name, const Mesh& mesh,
+                     const Material& material, int layer = 0) const;
     Mesh LitRock(const Instance& instance) const;
     Mesh LitCard(const Instance& instance) const;
     void AddGrove(const std::vector<const Instance*>& plants, int cardMaterial, int leafMaterial);
@@ -122,13 +133,16 @@ void Builder::AddGround(const Mesh& ground) {
     const Mesh land = DryLand(ground);
     AddInChunks(scenery.land, "Ground", land, soil, kGroundLayer);
     AddInChunks(scenery.land, "Water", WaterOver(ground, site_.region.soil),
-                {.name = "Water", .shader = "Scenery/Water", .properties = {{"_Ripples", TexturePath("common", "ripples")}}},
+                {.name = "Water",
+                 .shader = "Scenery/Water",
+                 .properties = {{"_Ripples", TexturePath("common", "ripples")}}},
                 kWaterLayer);
 
     Mesh reflected{land.vertices, {}};
     for (std::size_t first = 0; first < land.indices.size(); first += 3) {
         const std::span corners(&land.indices[first], 3);
-        if (std::ranges::any_of(corners, [&](Mesh::Index i) { return IsReflected(land.vertices[i].position); })) {
+        if (std::ranges::any_of(
+                corners, [&](Mesh::Index i) { return IsReflected(land.vertices[i].position); })) {
             reflected.AddTriangle(corners[0], corners[1], corners[2]);
         }
     }
@@ -156,7 +170,9 @@ Mesh Builder::LitRock(const Instance& instance) const {
         const std::span corners(&rock.indices[first], 3);
         if (std::ranges::any_of(corners, [&](Mesh::Index i) {
                 const Vec3 point = rock.vertices[i].position;
-                return point.y > std::max(terrain_.Height(OnMap(point)) - 0.02f * instance.Height() - 0.1f, 0.0f);
+                return point.y >
+                       std::max(terrain_.Height(OnMap(point)) - 0.02f * instance.Height() - 0.1f,
+                                0.0f);
             })) {
             shown.insert(shown.end(), corners.begin(), corners.end());
         }
@@ -172,8 +188,11 @@ Mesh Builder::LitRock(const Instance& instance) const {
         const float depth = glm::dot(offset, away);
         const float across = glm::dot(offset, Vec2(away.y, -away.x));
         vertex.uv = Vec2(across, vertex.position.y + (isBoulder ? 0.6f * depth : 0)) / tile;
-        const float sunlit = shadows_.Sunlit(vertex.position + vertex.normal * 0.04f * instance.Height(), vertex.normal);
-        vertex.color = Vec4(landscape_.lighting.OnStone(Vec3(vertex.color), vertex.normal, sunlit, vertex.color.a), 1);
+        const float sunlit = shadows_.Sunlit(
+            vertex.position + vertex.normal * 0.04f * instance.Height(), vertex.normal);
+        vertex.color = Vec4(
+            landscape_.lighting.OnStone(Vec3(vertex.color), vertex.normal, sunlit, vertex.color.a),
+            1);
     }
     return rock;
 }
@@ -199,21 +218,26 @@ Mesh Builder::LitCard(const Instance& instance) const {
     card.Transform(pose.Matrix());
 
     // Near cards must look like the trees that replace them. Far ones vary, and lie in shadows.
-    const float far = SmoothStep(kTreeCardDistance * 0.8f, kModelledRange, terrain_.DistanceToPath(at));
+    const float far =
+        SmoothStep(kTreeCardDistance * 0.8f, kModelledRange, terrain_.DistanceToPath(at));
     const float variety = noise::White(static_cast<int>(at.x * 8), static_cast<int>(at.y * 8));
     const Vec3 tint = Lerp(Vec3(0.82f, 0.88f, 0.94f), Vec3(1.1f, 1.05f, 0.96f), variety);
-    const Vec3 sunnySide = instance.position + landscape_.lighting.ToSun() * instance.Radius() * 1.2f;
+    const Vec3 sunnySide =
+        instance.position + landscape_.lighting.ToSun() * instance.Radius() * 1.2f;
     for (Vertex& vertex : card.vertices) {
         const float up = Clamp01((vertex.position.y - instance.position.y) / instance.Height());
-        const float sunlit = shadows_.Sunlit(sunnySide + kUp * instance.Height() * Lerp(0.3f, 0.8f, up), kUp);
-        const Vec3 light = tint * Lerp(Vec3(0.66f, 0.74f, 0.86f), Vec3(1.04f), sunlit) * Lerp(0.88f, 1.05f, up);
+        const float sunlit =
+            shadows_.Sunlit(sunnySide + kUp * instance.Height() * Lerp(0.3f, 0.8f, up), kUp);
+        const Vec3 light =
+            tint * Lerp(Vec3(0.66f, 0.74f, 0.86f), Vec3(1.04f), sunlit) * Lerp(0.88f, 1.05f, up);
         vertex.color *= Vec4(Lerp(Vec3(1), light, far), 1);
     }
     return card;
 }
 
 /// Neighbours turn into cards together, so that the cards can be one mesh.
-void Builder::AddGrove(const std::vector<const Instance*>& plants, int cardMaterial, int leafMaterial) {
+void Builder::AddGrove(const std::vector<const Instance*>& plants, int cardMaterial,
+                       int leafMaterial) {
     Model& model = scenery.land;
     Mesh cards;
     Bounds bounds;
@@ -221,13 +245,16 @@ void Builder::AddGrove(const std::vector<const Instance*>& plants, int cardMater
         cards.Append(LitCard(*plant));
         bounds.Add(plant->position);
     }
-    const float distance = plants[0]->Height() < kBushHeight ? kBushCardDistance : kTreeCardDistance;
-    SetRange(model, AddChunk(model, "Grove", cards, cardMaterial), {distance, kEndless}, bounds.Center());
+    const float distance =
+        plants[0]->Height() < kBushHeight ? kBushCardDistance : kTreeCardDistance;
+    SetRange(model, AddChunk(model, "Grove", cards, cardMaterial), {distance, kEndless},
+             bounds.Center());
 
     for (const Instance* plant : plants) {
         const auto [entry, isNew] = plantMeshes_.try_emplace(plant->prop);
         if (isNew) entry->second = model.AddMesh({{plant->prop->mesh, leafMaterial, false}});
-        const int node = model.AddNode(fmt::format("{}{}", plant->prop->name, model.nodes.size()), kNone, landscape_.PoseOf(*plant));
+        const int node = model.AddNode(fmt::format("{}{}", plant->prop->name, model.nodes.size()),
+                                       kNone, landscape_.PoseOf(*plant));
         model.nodes[node].mesh = entry->second;
         SetRange(model, node, {0, distance}, bounds.Center());
     }
@@ -251,7 +278,8 @@ void Builder::AddPlants() {
 
     Material cards = Textured("TransparentCard", TexturePath(site_.regionName, "cards"));
     const int cardMaterial = scenery.land.AddMaterial(cards);
-    const int leafMaterial = scenery.land.AddMaterial(Textured("TransparentFoliage", TexturePath("common", "sprigs")));
+    const int leafMaterial =
+        scenery.land.AddMaterial(Textured("TransparentFoliage", TexturePath("common", "sprigs")));
     for (const auto& [cell, plants] : groves) AddGrove(plants, cardMaterial, leafMaterial);
     AddInChunks(scenery.land, "Woods", farCards, cards);
     cards.extras["queue"] = kReflectionQueue;
@@ -261,7 +289,9 @@ void Builder::AddPlants() {
 void Builder::AddGrass() {
     std::map<std::pair<const Model*, std::size_t>, int> materials;
     for (GrassPatch& patch : GrowGrass(landscape_, shadows_)) {
-        Model& model = patch.isForSight ? scenery.undergrowth : patch.layer == 0 ? scenery.land : scenery.dressing;
+        Model& model = patch.isForSight   ? scenery.undergrowth
+                       : patch.layer == 0 ? scenery.land
+                                          : scenery.dressing;
         const GrassLayer& layer = kGrassLayers[patch.layer];
         const auto [entry, isNew] = materials.try_emplace({&model, patch.layer});
         if (isNew) {
@@ -296,7 +326,8 @@ Scenery BuildScenery(const Landscape& landscape, const Shadows& shadows, const M
 
 Model GroundCollider(const Mesh& ground) {
     Mesh floor = ground;
-    for (Vertex& vertex : floor.vertices) vertex.position.y = std::max(vertex.position.y, -kWadingDepth);
+    for (Vertex& vertex : floor.vertices)
+        vertex.position.y = std::max(vertex.position.y, -kWadingDepth);
     return Collider(floor);
 }
 
@@ -308,7 +339,9 @@ Model CoverCollider(const Landscape& landscape) {
         if (landscape.terrain.Remoteness(OnMap(instance.position)) > kModelledRange) continue;
         const float top = kind.height * (kind.form == Form::Conifer ? 0.7f : kind.fork);
         cover.Append(kind.IsRock() ? instance.prop->mesh
-                                   : shapes::Tube({{0, 0, 0, kind.trunk * 1.1f}, {0, top, 0, kind.trunk * 0.6f}}, 1, 5),
+                                   : shapes::Tube({{0, 0, 0, kind.trunk * 1.1f},
+                                                   {0, top, 0, kind.trunk * 0.6f}},
+                                                  1, 5),
                      landscape.PoseOf(instance).Matrix());
     }
     return Collider(cover);

@@ -19,12 +19,18 @@ constexpr glm::ivec2 kSmallSize{636, 358};
 
 /// Without oversampling, as a player with no GPU sees it.
 Shot Looking(Vec3 eye, Vec3 target, float power = 1) {
-    return {.eye = eye, .target = target, .size = kSmallSize, .fieldOfView = kFieldOfView / power,
-            .oversampling = 1, .nearPlane = 0.3f, .farPlane = 1000};
+    return {.eye = eye,
+            .target = target,
+            .size = kSmallSize,
+            .fieldOfView = kFieldOfView / power,
+            .oversampling = 1,
+            .nearPlane = 0.3f,
+            .farPlane = 1000};
 }
 
 Shot Turned(const Viewpoint& view, float turn, float pitch, float power = 1) {
-    return Looking(view.eye, view.eye + FromEuler({pitch, view.bearing + turn, 0}) * kForward, power);
+    return Looking(view.eye, view.eye + FromEuler({pitch, view.bearing + turn, 0}) * kForward,
+                   power);
 }
 
 }  // namespace
@@ -50,7 +56,8 @@ void DrawSheets(Job& job, const Site& site) {
     const auto add = [&](std::string_view label, const Shot& shot) {
         Image picture = studio.Shoot(shot);
         const engine::DrawCounts counts = engine::Graphics::Get().Counts();
-        sheet.Add(fmt::format("{} ({} triangles, {} draws)", label, counts.triangles, counts.draws), std::move(picture));
+        sheet.Add(fmt::format("{} ({} triangles, {} draws)", label, counts.triangles, counts.draws),
+                  std::move(picture));
     };
 
     show(SceneryPath(site.name, Hour::Day));

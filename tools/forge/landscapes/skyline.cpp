@@ -17,7 +17,9 @@ constexpr float kFarthest = 12000;
 class Highlands {
 public:
     Highlands(const Site& site, const Lighting& lighting)
-        : site_(site), mountains_(site.region.mountains), lighting_(lighting),
+        : site_(site),
+          mountains_(site.region.mountains),
+          lighting_(lighting),
           offset_(Vec2(5.2f, 1.7f) * static_cast<float>(site.seed)) {}
 
     float Height(Vec2 at, int octaves = 8) const;
@@ -40,11 +42,19 @@ float Highlands::Mass(Vec2 at) const {
     float mass = 0;
     for (const Vec2& range : mountains_.ranges) {
         const float swell = noise::Gradient(at / distance * 2.6f + offset_ + range.x * 0.01f);
-        mass = std::max(mass, range.y * SmoothStep(0.36f, 0, std::abs(distance / range.x - 1)) * (0.75f + 0.6f * swell));
+        mass = std::max(mass, range.y * SmoothStep(0.36f, 0, std::abs(distance / range.x - 1)) *
+                                  (0.75f + 0.6f * swell));
     }
     for (const Vec4& peak : site_.peaks) {
-        const float in = 1 - glm::distance(at, Heading(peak.x) * peak.y) / peak.w;
-        if (in > 0) mass = std::max(mass, peak.z * std::pow(std::min(in * 1.1f, 1.0f), 1.35f) + 0.25f * mass * in);
+        const Vec2 offset = (at - Heading(peak.x) * peak.y) / peak.w;
+        const float out = glm::length(offset);
+        if (out > 1.3f) continue;
+
+        // Spurs run down from the summit, each with a lit and a shaded flank.
+        const Vec2 around = engine::Normalized(offset) * 1.5f + offset * 0.8f + peak.x;
+        const float spur = 0.3f - std::abs(noise::Gradient(around));
+        const float in = Clamp01(1.07f - out * (1 - 0.55f * mountains_.roughness * spur));
+        mass = std::max(mass, peak.z * std::pow(in, 1.3f) + 0.25f * mass * in);
     }
     return mass;
 }
@@ -55,7 +65,8 @@ float Highlands::Tablelands(Vec2 at, int octaves) const {
     const auto mesa = [&](float in, float height) {
         in += 0.2f * fray;
         const float skirt = InverseLerp(0, 0.55f, in);
-        return height * (0.46f * skirt * skirt + 0.42f * SmoothStep(0.53f, 0.58f, in) + 0.12f * SmoothStep(0.68f, 0.73f, in));
+        return height * (0.46f * skirt * skirt + 0.42f * SmoothStep(0.53f, 0.58f, in) +
+                         0.12f * SmoothStep(0.68f, 0.73f, in));
     };
     float height = 0;
     for (const Vec2& range : mountains_.ranges) {
@@ -64,7 +75,8 @@ float Highlands::Tablelands(Vec2 at, int octaves) const {
         height = std::max(height, mesa(ring * in, range.y));
     }
     for (const Vec4& peak : site_.peaks) {
-        height = std::max(height, mesa(1 - glm::distance(at, Heading(peak.x) * peak.y) / peak.w, peak.z));
+        height = std::max(height,
+                          mesa(1 - glm::distance(at, Heading(peak.x) * peak.y) / peak.w, peak.z));
     }
     return height;
 }
@@ -73,7 +85,7 @@ float Highlands::Height(Vec2 at, int octaves) const {
     if (mountains_.form == MountainForm::Mesas) return Tablelands(at, octaves);
 
     // Each octave of crests is strongest on the crests of the one before, as erosion leaves them.
-    Vec2 field = at * 0.00042f + offset_;
+    Vec2 field = at * 0.00056f + offset_;
     field.x += 0.12f * noise::Gradient(field * 2.0f);
     float crags = 0, strength = 0.55f, shelter = 1;
     for (int octave = 0; octave < octaves; ++octave) {
@@ -81,9 +93,9 @@ float Highlands::Height(Vec2 at, int octaves) const {
         crags += crest * strength * shelter;
         shelter = Clamp01(crest * 1.4f + 0.1f);
         field = Vec2(field.x * 1.7f + field.y * 1.2f, field.y * 1.7f - field.x * 1.2f + 3);
-        strength *= 0.52f;
+        strength *= 0.47f;
     }
-    return Mass(at) * (1 + mountains_.roughness * (crags - 0.65f));
+    return Mass(at) * (1 + 0.62f * mountains_.roughness * (crags - 0.62f));
 }
 
 float Highlands::Sunlit(Vec2 at, float height) const {
@@ -99,24 +111,32 @@ float Highlands::Sunlit(Vec2 at, float height) const {
 Vec3 Highlands::Color(Vec2 at, float height) const {
     const float distance = glm::length(at);
     const float step = distance * 0.001f;
-    const Vec3 normal = Direction({height - Height(at + Vec2(step, 0)), step, height - Height(at + Vec2(0, step))});
+    const Vec3 normal =
+        Direction({height - Height(at + Vec2(step, 0)), step, height - Height(at + Vec2(0, step))});
     const float patch = noise::Fractal(at * 0.004f, 4);
     const float speckle = noise::Gradient(Vec2(BearingOf(at) * 9, height / distance * 420));
-    const float beds = site_.region.strata * 2 * noise::Fractal(Vec2(height * 0.035f + 0.3f * patch, 0.5f), 3);
+    const float beds =
+        site_.region.strata * 2 * noise::Fractal(Vec2(height * 0.035f + 0.3f * patch, 0.5f), 3);
 
-    const float bare = SmoothStep(0.8f, 1.3f, (height + 150 * patch) / mountains_.treeLine + 1.6f * (1 - normal.y));
-    Vec3 color = Lerp(mountains_.foot.Rgb() * (1 + 0.25f * speckle + 0.2f * patch), mountains_.rock.Rgb() * (1 + beds), bare);
-    const float snow = SmoothStep(0, 60, height + 170 * patch + (normal.y - 0.75f) * 1100 - mountains_.snowLine);
+    const float bare = SmoothStep(
+        0.8f, 1.3f, (height + 150 * patch) / mountains_.treeLine + 1.6f * (1 - normal.y));
+    Vec3 color = Lerp(mountains_.foot.Rgb() * (1 + 0.25f * speckle + 0.2f * patch),
+                      mountains_.rock.Rgb() * (1 + beds), bare);
+    const float snow =
+        SmoothStep(0, 60, height + 170 * patch + (normal.y - 0.75f) * 1100 - mountains_.snowLine);
     color = Lerp(color, Vec3(0.93f), snow);
-    color = lighting_.OnStone(color, normal, 1.35f * Sunlit(at, height), 0.8f);
+    color = lighting_.OnStone(color, normal, 1.5f * Sunlit(at, height), 0.8f);
 
     // Each range is paler than the one before it, and mist lies at its foot.
     const Vec3 haze = lighting_.Haze(AtHeight(at / distance, 0));
     const float air = site_.region.light.hazeDistance;
-    const float depth = Lerp(0.42f, 0.8f, std::log(distance / kNearest) / std::log(kFarthest / kNearest)) * std::sqrt(900 / air);
+    const float depth =
+        Lerp(0.42f, 0.8f, std::log(distance / kNearest) / std::log(kFarthest / kNearest)) *
+        std::sqrt(900 / air);
     color = Lerp(color, haze, depth * (1 - 0.25f * SmoothStep(0.06f, 0.2f, height / distance)));
     const Vec3 mist = Lerp(haze, site_.region.day.horizon.Rgb(), 0.55f);
-    return Lerp(color, mist, std::exp(-height / (distance * 0.05f)) * 0.9f * SmoothStep(-500, 5000, distance));
+    return Lerp(color, mist,
+                std::exp(-height / (distance * 0.05f)) * 0.9f * SmoothStep(-500, 5000, distance));
 }
 
 /// Walks away from the eye, painting each stretch of ground that rises above all before it.
@@ -126,7 +146,8 @@ void PaintColumn(Image& picture, int column, const Highlands& highlands) {
     float top = 0;
     for (float distance = kNearest; distance < kFarthest; distance *= 1.0018f) {
         const float height = highlands.Height(way * distance);
-        const float y = std::min(height / distance / kTopSlope * picture.Size().y + 1, picture.Size().y - 2);
+        const float y =
+            std::min(height / distance / kTopSlope * picture.Size().y + 1, picture.Size().y - 2);
         if (y <= top) continue;
         const Vec4 color(highlands.Color(way * distance, height), 1);
         for (auto row = static_cast<int>(top); row <= static_cast<int>(y); ++row) {
@@ -138,6 +159,10 @@ void PaintColumn(Image& picture, int column, const Highlands& highlands) {
     Vec3 color(0);
     for (int row = 0; row < picture.Height(); ++row) {
         if (sums[row].a > 0) color = Vec3(sums[row]) / sums[row].a;
+
+        // Filtering needs the colour just above the outline too; higher up it would only cost
+        // bytes.
+        if (static_cast<float>(row) > top + 12) break;
         picture.At(column, picture.Height() - 1 - row) = Vec4(color, sums[row].a);
     }
 }
@@ -156,7 +181,9 @@ float HighestBetween(const Image& picture, int first, int last) {
 Image PaintSkyline(const Site& site, const Lighting& lighting) {
     const Highlands highlands(site, lighting);
     Image picture(4096, 448);
-    ParallelFor(picture.Width(), [&](std::size_t column) { PaintColumn(picture, static_cast<int>(column), highlands); });
+    ParallelFor(picture.Width(), [&](std::size_t column) {
+        PaintColumn(picture, static_cast<int>(column), highlands);
+    });
     return picture;
 }
 
@@ -166,7 +193,8 @@ Mesh SkylineWall(const Image& skyline) {
     Mesh wall;
     for (int post = 0; post <= 2 * kPanelsAhead; ++post) {
         const int ahead = kPanelsAhead - std::abs(post - kPanelsAhead);
-        const float highest = HighestBetween(skyline, (ahead - 1) * panelWidth, (ahead + 1) * panelWidth);
+        const float highest =
+            HighestBetween(skyline, (ahead - 1) * panelWidth, (ahead + 1) * panelWidth);
         const Vec2 at = Heading(static_cast<float>(post) / kPanelsAhead * 180 - 90) * kWallRadius;
         for (const float up : {0.0f, highest}) {
             wall.Add({.position = AtHeight(at, up * kTopSlope * kWallRadius),

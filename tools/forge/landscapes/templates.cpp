@@ -14,19 +14,21 @@ constexpr float kNightSaturation = 0.32f;
 
 /// What the scenery's shaders make of a colour at this hour.
 Vec3 Graded(const Daylight& light, Hour hour, Vec3 color) {
-    return hour == Hour::Day ? color : WithSaturation(color, kNightSaturation) * light.moonlight.Rgb();
+    return hour == Hour::Day ? color
+                             : WithSaturation(color, kNightSaturation) * light.moonlight.Rgb();
 }
 
 /// Lights the animals and the gear as the scenery is lit.
 Yaml Sun(const Landscape& landscape, Hour hour) {
-    // By night they get a little more, to stay fair targets. The steeper angle keeps their projected
-    // shadows short enough to lie on sloping ground.
+    // By night they get a little more, to stay fair targets. The steeper angle keeps their
+    // projected shadows short enough to lie on sloping ground.
     const Daylight& light = landscape.site.region.light;
     const Vec3 toSun = landscape.lighting.ToSun() + Vec3(0, 0.22f, -0.2f);
     return {{"name", "Sun"},
             {"rotation", engine::ToEuler(LookRotation(-toSun))},
-            {"Light", {{"color", Graded(light, hour, glm::sqrt(light.sun / light.sun.r))},
-                       {"intensity", light.sun.r * (hour == Hour::Day ? 0.8f : 1.8f)}}}};
+            {"Light",
+             {{"color", Graded(light, hour, glm::sqrt(light.sun / light.sun.r))},
+              {"intensity", light.sun.r * (hour == Hour::Day ? 0.8f : 1.8f)}}}};
 }
 
 Yaml Environment(const Site& site, Hour hour) {
@@ -56,7 +58,8 @@ Yaml ShaderValues(const Landscape& landscape, Hour hour) {
 bool IsNearLane(const Landscape& landscape, const Instance& instance) {
     return std::ranges::any_of(landscape.nodes, [&](const NavigationNode& node) {
         return std::ranges::any_of(node.connections, [&](std::size_t next) {
-            return instance.DistanceTo(OnMap(node.position), OnMap(landscape.nodes[next].position)) <
+            return instance.DistanceTo(OnMap(node.position),
+                                       OnMap(landscape.nodes[next].position)) <
                    instance.Footprint() + kObstacleReach;
         });
     });
@@ -65,7 +68,9 @@ bool IsNearLane(const Landscape& landscape, const Instance& instance) {
 Yaml Obstacles(const Landscape& landscape) {
     Yaml obstacles = {{"name", "Obstacles"}, {"layer", kObstacleLayer}, {"children", Yaml::List()}};
     for (const Instance& instance : landscape.props) {
-        if (instance.Footprint() == 0 || instance.Height() < 0.5f || !IsNearLane(landscape, instance)) continue;
+        if (instance.Footprint() == 0 || instance.Height() < 0.5f ||
+            !IsNearLane(landscape, instance))
+            continue;
 
         // The box's corners lie on the footprint, so that it keeps out of the lanes as that does.
         const float side = instance.Footprint() * std::numbers::sqrt2_v<float>;
@@ -86,7 +91,11 @@ Yaml CameraPath(const Landscape& landscape, const std::string& name, float pitch
         path["children"].Add({{"name", node},
                               {"position", view.eye},
                               {"rotation", Vec3(pitch, view.bearing, 0)},
-                              {"LookNode", {{"LeftAngle", look.x}, {"RightAngle", look.y}, {"UpAngle", look.z}, {"DownAngle", look.w}}}});
+                              {"LookNode",
+                               {{"LeftAngle", look.x},
+                                {"RightAngle", look.y},
+                                {"UpAngle", look.z},
+                                {"DownAngle", look.w}}}});
     }
     return path;
 }
@@ -94,10 +103,16 @@ Yaml CameraPath(const Landscape& landscape, const std::string& name, float pitch
 Yaml Nodes(const std::vector<NavigationNode>& nodes) {
     Yaml group = {{"name", "Nodes"}};
     for (const NavigationNode& node : nodes) {
-        Yaml component = {{"RegionIndex", node.leg}, {"mRadius", node.radius}, {"TheLevelState", engine::EnumName(node.band)}};
+        Yaml component = {{"RegionIndex", node.leg},
+                          {"mRadius", node.radius},
+                          {"TheLevelState", engine::EnumName(node.band)}};
         if (node.isAtCamera) component["isNearPlayerCameraNode"] = true;
-        for (const std::size_t next : node.connections) component["mConnections"].Add(nodes[next].name);
-        group["children"].Add({{"name", node.name}, {"position", node.position}, {"rotation", Vec3(0, node.bearing, 0)}, {"Node", component}});
+        for (const std::size_t next : node.connections)
+            component["mConnections"].Add(nodes[next].name);
+        group["children"].Add({{"name", node.name},
+                               {"position", node.position},
+                               {"rotation", Vec3(0, node.bearing, 0)},
+                               {"Node", component}});
     }
     return group;
 }
@@ -108,8 +123,12 @@ Yaml ShowCase(const Landscape& landscape) {
     const Vec3 place = std::ranges::find(nodes, Band::NearState, &NavigationNode::band)->position;
     const float away = BearingOf(landscape.terrain.SeenAlong(OnMap(place)));
     constexpr float kTurn = 50;
-    Yaml marker = {{"name", "ShowCase"}, {"position", place}, {"rotation", Vec3(0, away + 180 + kTurn, 0)}, {"ShowCase", {}}};
-    marker["children"].Add({{"name", "CameraPoint"}, {"position", AtHeight(Heading(-kTurn) * 5.0f, 0)}});
+    Yaml marker = {{"name", "ShowCase"},
+                   {"position", place},
+                   {"rotation", Vec3(0, away + 180 + kTurn, 0)},
+                   {"ShowCase", {}}};
+    marker["children"].Add(
+        {{"name", "CameraPoint"}, {"position", AtHeight(Heading(-kTurn) * 5.0f, 0)}});
     return marker;
 }
 
@@ -130,11 +149,14 @@ Yaml Zones(const Landscape& landscape) {
     for (int leg = 0; leg < std::ssize(landscape.site.legs); ++leg) {
         const float start = LegStart(landscape.site, leg);
         const float length = LegStart(landscape.site, leg + 1) - start;
-        if (leg > 0) zones["children"].Add(Zone(landscape.terrain, fmt::format("Region{}", leg), start))["tag"] = "TrigerNew";
+        if (leg > 0)
+            zones["children"].Add(
+                Zone(landscape.terrain, fmt::format("Region{}", leg), start))["tag"] = "TrigerNew";
         float share = 0.42f;
         for (const NavigationNode& node : landscape.nodes) {
             if (node.leg != leg || node.band != Band::InState) continue;
-            zones["children"].Add(Zone(landscape.terrain, node.name + "Tip", start + length * share));
+            zones["children"].Add(
+                Zone(landscape.terrain, node.name + "Tip", start + length * share));
             share += 0.08f;
         }
     }
@@ -145,7 +167,7 @@ Yaml Zones(const Landscape& landscape) {
 
 Yaml PlainTemplate(const Landscape& landscape, Hour hour) {
     const Site& site = landscape.site;
-    Yaml scenery = {{"SceneEnvironment", Environment(site, hour)},
+    Yaml scenery = {{"Environment", Environment(site, hour)},
                     {"ShaderGlobals", {{"values", ShaderValues(landscape, hour)}}}};
     scenery["children"].Add(Sun(landscape, hour));
     scenery["children"].Add({{"name", "Land"}, {"template", ModelPath(site, "land")}});
@@ -156,12 +178,18 @@ Yaml CollidersTemplate(const Landscape& landscape) {
     const Site& site = landscape.site;
     Yaml colliders;
     Yaml& children = colliders["children"];
-    children.Add({{"name", "Ground"}, {"layer", kGroundLayer}, {"MeshCollider", {{"mesh", ModelPath(site, "floor")}}}});
-    children.Add({{"name", "Cover"}, {"layer", kCoverLayer}, {"MeshCollider", {{"mesh", ModelPath(site, "cover")}}}});
+    children.Add({{"name", "Ground"},
+                  {"layer", kGroundLayer},
+                  {"MeshCollider", {{"mesh", ModelPath(site, "floor")}}}});
+    children.Add({{"name", "Cover"},
+                  {"layer", kCoverLayer},
+                  {"MeshCollider", {{"mesh", ModelPath(site, "cover")}}}});
     children.Add(Obstacles(landscape));
     if (!site.waters.empty()) {
         const Vec3 size(2 * kLandRadius, 1, 2 * kLandRadius);
-        children.Add({{"name", "Water"}, {"layer", kWaterLayer}, {"tag", "Water"},
+        children.Add({{"name", "Water"},
+                      {"layer", kWaterLayer},
+                      {"tag", "Water"},
                       {"BoxCollider", {{"center", Vec3(0, -size.y / 2, 0)}, {"size", size}}}});
     }
     return colliders;

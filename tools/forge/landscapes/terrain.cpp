@@ -18,7 +18,14 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, std::size_t pieces) 
     return smooth;
 }
 
-float Bell(float share) { return std::exp(-share * share); }
+float Bell(float share) {
+    return std::exp(-share * share);
+}
+
+/// Falls off at once and runs out slowly, so that its own brow hides nothing from its top.
+float Knoll(float share) {
+    return 1 / (1 + std::pow(share, 1.6f));
+}
 
 /// Wandering crests in 0..1, with a long windward slope and a short steep lee.
 float DuneProfile(Vec2 point) {
@@ -50,7 +57,7 @@ float Terrain::Relief(Vec2 point) const {
     const Soil& soil = site_.region.soil;
     const Vec2 field = point + noiseOffset_;
     const float fromPath = DistanceToPath(point);
-    float height = site_.level + site_.rise * Bell(fromPath / (8 + 2.2f * site_.rise));
+    float height = site_.level + site_.rise * Knoll(fromPath / (6 + 1.3f * site_.rise));
     height += soil.roll * (noise::Gradient(field * 0.04f) + 0.25f * noise::Gradient(field * 0.15f));
     height += soil.rim * SmoothStep(140, kLandRadius, fromPath) *
               (0.6f + 0.6f * noise::Fractal(field * 0.004f, 3));
@@ -76,8 +83,8 @@ float Terrain::Height(Vec2 point) const {
 Vec3 Terrain::Normal(Vec2 point) const {
     constexpr float kStep = 0.4f;
     const float height = Height(point);
-    return Direction({height - Height(point + Vec2(kStep, 0)), kStep,
-                      height - Height(point + Vec2(0, kStep))});
+    return Direction(
+        {height - Height(point + Vec2(kStep, 0)), kStep, height - Height(point + Vec2(0, kStep))});
 }
 
 float Terrain::Inland(Vec2 point) const {
@@ -134,11 +141,12 @@ Cover Terrain::CoverAt(Vec2 point, Vec3 normal) const {
     float drift = 0;
     for (const Hill& dunes : site_.dunes) drift += SmoothStep(1, 0.8f, ShareOut(dunes.area, point));
     cover.drift = Clamp01(drift);
-    cover.growth = SmoothStep(-0.25f, 0.25f,
-                              soil.cover * 1.3f - 0.65f + patches + 0.6f * damp - 0.6f * drift);
+    cover.growth =
+        SmoothStep(-0.25f, 0.25f, soil.cover * 1.3f - 0.65f + patches + 0.6f * damp - 0.6f * drift);
     cover.growth *= (1 - steep) * (1 - beach) * (1 - wear);
 
-    Vec3 earth = Lerp(soil.bare.Rgb(), soil.pale.Rgb(), 0.4f + broad + 0.4f * mottle - 0.3f * drift);
+    Vec3 earth =
+        Lerp(soil.bare.Rgb(), soil.pale.Rgb(), 0.4f + broad + 0.4f * mottle - 0.3f * drift);
     earth = Lerp(earth, soil.cliff.Rgb(), steep * Clamp01(1 - drift));
     earth = Lerp(earth, soil.pale.Rgb() * (0.45f + 0.6f * wear), SmoothStep(0.3f, 0.9f, wear));
     earth = Lerp(earth, soil.shore.Rgb() * (0.7f + 0.3f * SmoothStep(0, 0.8f, inland)), beach);
@@ -175,7 +183,8 @@ float Terrain::Remoteness(Vec2 point) const {
     for (const Viewpoint& viewpoint : viewpoints_) {
         const float turn =
             engine::AngleBetween(viewpoint.bearing, BearingOf(point - OnMap(viewpoint.eye)));
-        outside = std::min(outside, std::max(-turn - site_.look.x, turn - site_.look.y) - kHalfView);
+        outside =
+            std::min(outside, std::max(-turn - site_.look.x, turn - site_.look.y) - kHalfView);
     }
     return DistanceToPath(point) * (1 + 3 * SmoothStep(0, 20, outside));
 }

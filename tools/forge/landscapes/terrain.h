@@ -14,10 +14,18 @@ inline constexpr float kLandRadius = 720;
 /// Half the width of the view on a wide screen, in degrees.
 inline constexpr float kHalfView = 46;
 
-inline Vec2 OnMap(Vec3 point) { return {point.x, point.z}; }
-inline Vec3 AtHeight(Vec2 point, float y) { return {point.x, y, point.y}; }
-inline Vec2 Heading(float bearing) { return OnCircle(90 - bearing); }
-inline float BearingOf(Vec2 direction) { return glm::degrees(std::atan2(direction.x, direction.y)); }
+inline Vec2 OnMap(Vec3 point) {
+    return {point.x, point.z};
+}
+inline Vec3 AtHeight(Vec2 point, float y) {
+    return {point.x, y, point.y};
+}
+inline Vec2 Heading(float bearing) {
+    return OnCircle(90 - bearing);
+}
+inline float BearingOf(Vec2 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.y));
+}
 
 /// A place on the camera's path.
 struct Viewpoint {

@@ -68,8 +68,8 @@ void PaintBough(Brush& brush) {
     brush.Line({0, 0}, {0, 0.94f}, 4, 1, Vec3(0.3f));
     for (int shoot = 0; shoot < kShoots; ++shoot) {
         const float t = static_cast<float>(shoot) / kShoots;
-        const float length =
-            (0.52f * std::min(t * 2.4f + 0.1f, 1.42f * (1 - t)) + 0.02f) * brush.random.Range(0.7f, 1.0f);
+        const float length = (0.52f * std::min(t * 2.4f + 0.1f, 1.42f * (1 - t)) + 0.02f) *
+                             brush.random.Range(0.7f, 1.0f);
         const Vec2 root(0, 0.02f + t * 0.9f);
         const Vec2 way = glm::normalize(Vec2(shoot % 2 ? 1 : -1, brush.random.Range(0.5f, 0.9f)));
         brush.Line(root, root + way * length, 3, 1, Vec3(0.34f));
@@ -94,7 +94,8 @@ void PaintSpray(Brush& brush, int bunches, int leaves, float leafSize) {
         for (int leaf = 0; leaf < leaves; ++leaf) {
             const Vec2 offset = brush.random.InsideCircle() * 0.085f;
             const Vec2 droop = brush.random.InsideCircle() * 0.04f - Vec2(0, 0.02f);
-            const Vec2 way = engine::Normalized(offset + droop) * leafSize * 1.4f / float{kCellSide};
+            const Vec2 way =
+                engine::Normalized(offset + droop) * leafSize * 1.4f / float{kCellSide};
             const float shade = brush.random.Range(0.4f, 0.6f) + offset.y * 0.9f;
             const Vec3 color(shade * brush.random.Range(0.95f, 1.1f), shade, shade * 0.9f);
             brush.Line(centre + offset, centre + offset + way * 1.5f, leafSize, 0.4f, color);
@@ -125,22 +126,23 @@ void PaintBark(Brush& brush, bool isPapery) {
 
 void Paint(Brush& brush, Sprig sprig) {
     switch (sprig) {
-    case Sprig::Bough: return PaintBough(brush);
-    case Sprig::Leaves: return PaintSpray(brush, 20, 22, 3.7f);
-    case Sprig::Thorn: return PaintSpray(brush, 26, 46, 1.9f);
-    case Sprig::Frond: return PaintFrond(brush);
-    case Sprig::Twigs:
-        for (int i = 0; i < 7; ++i) brush.Twig({0, 0.5f}, 51.0f * static_cast<float>(i), 0.15f, 2.8f, 4);
-        return;
-    case Sprig::Rosette:
-        for (int i = 0; i < 26; ++i) {
-            const Vec2 way = OnCircle(brush.random.Range(-25.0f, 205.0f));
-            brush.Line({0, 0.4f}, Vec2(0, 0.4f) + way * brush.random.Range(0.3f, 0.47f), 11, 1,
-                       Vec3(brush.random.Range(0.36f, 0.64f)));
-        }
-        return;
-    case Sprig::Bark:
-    case Sprig::PaperBark: return PaintBark(brush, sprig == Sprig::PaperBark);
+        case Sprig::Bough: return PaintBough(brush);
+        case Sprig::Leaves: return PaintSpray(brush, 20, 22, 3.7f);
+        case Sprig::Thorn: return PaintSpray(brush, 26, 46, 1.9f);
+        case Sprig::Frond: return PaintFrond(brush);
+        case Sprig::Twigs:
+            for (int i = 0; i < 7; ++i)
+                brush.Twig({0, 0.5f}, 51.0f * static_cast<float>(i), 0.15f, 2.8f, 4);
+            return;
+        case Sprig::Rosette:
+            for (int i = 0; i < 26; ++i) {
+                const Vec2 way = OnCircle(brush.random.Range(-25.0f, 205.0f));
+                brush.Line({0, 0.4f}, Vec2(0, 0.4f) + way * brush.random.Range(0.3f, 0.47f), 11, 1,
+                           Vec3(brush.random.Range(0.36f, 0.64f)));
+            }
+            return;
+        case Sprig::Bark:
+        case Sprig::PaperBark: return PaintBark(brush, sprig == Sprig::PaperBark);
     }
 }
 
@@ -171,25 +173,25 @@ void PaintPebbles(Brush& brush) {
 
 void Paint(Brush& brush, Tuft tuft) {
     switch (tuft) {
-    case Tuft::Meadow: return brush.Blades(190, 0.76f, {0.3f, 0.95f}, 0.1f, 2.1f);
-    case Tuft::Seeds:
-        PaintHeads(brush, 22, {0.013f, 0.06f}, 1.5f, {0.7f, 0.63f, 0.62f});
-        return brush.Blades(130, 0.76f, {0.25f, 0.68f}, 0.1f, 1.9f);
-    case Tuft::Flowers:
-        brush.Blades(130, 0.76f, {0.25f, 0.7f}, 0.1f, 2.1f);
-        return PaintHeads(brush, 12, {0.03f, 0.016f}, 2.2f, {0.9f, 0.8f, 1});
-    case Tuft::Tussock: return brush.Blades(170, 0.2f, {0.45f, 0.97f}, 0.62f, 1.7f);
-    case Tuft::Reeds:
-        brush.Blades(120, 0.66f, {0.5f, 0.97f}, 0.12f, 1.8f);
-        return PaintHeads(brush, 9, {0.003f, 0.04f}, 2.6f, {0.42f, 0.27f, 0.22f});
-    case Tuft::Scrub:
-        for (int i = 0; i < 13; ++i) {
-            const float aside = static_cast<float>(i - 6);
-            brush.Twig({aside * 0.03f, 0}, 90 - aside * 10, 0.24f, 3.4f, 5);
-        }
-        return;
-    case Tuft::Pebbles: return PaintPebbles(brush);
-    case Tuft::Sward: return brush.Blades(330, 0.84f, {0.14f, 0.48f}, 0.03f, 1.5f);
+        case Tuft::Meadow: return brush.Blades(190, 0.76f, {0.3f, 0.95f}, 0.1f, 2.1f);
+        case Tuft::Seeds:
+            PaintHeads(brush, 22, {0.013f, 0.06f}, 1.5f, {0.7f, 0.63f, 0.62f});
+            return brush.Blades(130, 0.76f, {0.25f, 0.68f}, 0.1f, 1.9f);
+        case Tuft::Flowers:
+            brush.Blades(130, 0.76f, {0.25f, 0.7f}, 0.1f, 2.1f);
+            return PaintHeads(brush, 12, {0.03f, 0.016f}, 2.2f, {0.9f, 0.8f, 1});
+        case Tuft::Tussock: return brush.Blades(170, 0.2f, {0.45f, 0.97f}, 0.62f, 1.7f);
+        case Tuft::Reeds:
+            brush.Blades(120, 0.66f, {0.5f, 0.97f}, 0.12f, 1.8f);
+            return PaintHeads(brush, 9, {0.003f, 0.04f}, 2.6f, {0.42f, 0.27f, 0.22f});
+        case Tuft::Scrub:
+            for (int i = 0; i < 13; ++i) {
+                const float aside = static_cast<float>(i - 6);
+                brush.Twig({aside * 0.03f, 0}, 90 - aside * 10, 0.24f, 3.4f, 5);
+            }
+            return;
+        case Tuft::Pebbles: return PaintPebbles(brush);
+        case Tuft::Sward: return brush.Blades(330, 0.84f, {0.14f, 0.48f}, 0.03f, 1.5f);
     }
 }
 
@@ -212,11 +214,19 @@ Vec2 CellUv(int cell, glm::ivec2 cells, Vec2 point) {
 
 }  // namespace
 
-Image PaintSprigs() { return PaintAtlas<Sprig>(kSprigCells, kCellSide); }
-Image PaintTufts() { return PaintAtlas<Tuft>(kTuftCells, 2 * kCellSide); }
+Image PaintSprigs() {
+    return PaintAtlas<Sprig>(kSprigCells, kCellSide);
+}
+Image PaintTufts() {
+    return PaintAtlas<Tuft>(kTuftCells, 2 * kCellSide);
+}
 
-Vec2 SprigUv(Sprig sprig, Vec2 point) { return CellUv(static_cast<int>(sprig), kSprigCells, point); }
-Vec2 TuftUv(Tuft tuft, Vec2 point) { return CellUv(static_cast<int>(tuft), kTuftCells, point); }
+Vec2 SprigUv(Sprig sprig, Vec2 point) {
+    return CellUv(static_cast<int>(sprig), kSprigCells, point);
+}
+Vec2 TuftUv(Tuft tuft, Vec2 point) {
+    return CellUv(static_cast<int>(tuft), kTuftCells, point);
+}
 
 Image PaintGroundGrain(const Soil& soil) {
     constexpr int kSide = 512;
@@ -235,9 +245,11 @@ Image PaintGroundGrain(const Soil& soil) {
         const float wave = 16 * uv.x + 18 * uv.y + 1.3f * noise::Fractal(uv * 5.0f, 2, 5);
         const float ripple = std::sin(2 * kPi * wave) * SmoothStep(-0.5f, 0.4f, blotches);
         const noise::Cell cell = noise::Cells(uv * 48.0f, 48);
-        const float stone = SmoothStep(0.3f, 0.18f, cell.nearest) * SmoothStep(0.8f, 1, cell.identity);
+        const float stone =
+            SmoothStep(0.3f, 0.18f, cell.nearest) * SmoothStep(0.8f, 1, cell.identity);
         return Vec4(turf.Sample(uv).r + 0.07f * blotches,
-                    0.5f + 0.04f * (blotches + grit) + soil.ripples * ripple - 0.13f * stone, 0.5f, 1);
+                    0.5f + 0.04f * (blotches + grit) + soil.ripples * ripple - 0.13f * stone, 0.5f,
+                    1);
     });
 }
 
@@ -261,7 +273,8 @@ Image PaintRipples() {
     Image ripples(256, 256);
     return ripples.Fill([](Vec2 uv) {
         const float lanes = noise::Fractal(uv * 3.0f, 2, 3);
-        const float wavelets = noise::Fractal(uv * 32.0f, 3, 32) + 0.6f * noise::Gradient(uv * 12.0f, 12);
+        const float wavelets =
+            noise::Fractal(uv * 32.0f, 3, 32) + 0.6f * noise::Gradient(uv * 12.0f, 12);
         return Vec4(Vec3(0.36f + 0.4f * lanes + 0.42f * wavelets), 1);
     });
 }

@@ -1,0 +1,2 @@
+#include "forge/animals/sheets.h"
+namespace forge::animals { void AddSheets(Plan&, const std::vector<std::string>&) {} }

@@ -61,7 +61,7 @@ Piece Lock(const Vertex& root, const Fur& fur, const Anatomy& anatomy, Generator
     const Vec3 tipNormal = Direction(normal + sdf::Normal(anatomy.Field(), tip, length * 0.3f));
 
     Mesh mesh;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         Vertex vertex = root;
         const Vec3 across = (corner.y > 0 ? twisted : level) * (corner.x - 0.5f);
         vertex.position = (corner.y > 0 ? tip : root.position) + across * length * kLockWidth;

@@ -33,7 +33,7 @@ Mesh Heart(const Species& species) {
     });
     const float radius = (species.InChest({0, 1, 0}).y - species.InChest(Vec3(0)).y) * 0.035f;
     std::vector<Vec4> vessel;
-    for (const Vec3 point : {Vec3(0, 0.38f, 0.03f), Vec3(0, 0.5f, 0.07f), Vec3(0, 0.57f, 0.01f)}) {
+    for (const Vec3& point : {Vec3(0, 0.38f, 0.03f), Vec3(0, 0.5f, 0.07f), Vec3(0, 0.57f, 0.01f)}) {
         vessel.emplace_back(species.InChest(point), radius);
     }
     return heart.Append(shapes::Tube(vessel, 3, 5, shapes::Ends::Capped));

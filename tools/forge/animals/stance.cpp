@@ -1,47 +1,48 @@
 #include "forge/animals/stance.h"
 
-#include <algorithm>
-#include <bit>
-
 namespace forge::animals {
 namespace {
 
-/// A stance is nothing but numbers.
-using Numbers = std::array<float, sizeof(Stance) / sizeof(float)>;
-
-Numbers NumbersOf(const Stance& stance) { return std::bit_cast<Numbers>(stance); }
+/// Applies `combine` to each pair of numbers.
+template <class Combine>
+Stance Zip(const Stance& a, const Stance& b, Combine combine) {
+    const auto each = [&](auto first, const auto& second) {
+        for (int i = 0; i < first.length(); ++i) first[i] = combine(first[i], second[i]);
+        return first;
+    };
+    Stance result{each(a.shift, b.shift), each(a.turn, b.turn),   combine(a.arch, b.arch),
+                  combine(a.curl, b.curl), each(a.neck, b.neck),   each(a.head, b.head),
+                  combine(a.jaw, b.jaw),   each(a.ears, b.ears),   each(a.tail, b.tail),
+                  each(a.wings, b.wings),  combine(a.fallen, b.fallen)};
+    for (int leg = 0; leg < kLegCount; ++leg) {
+        const Footing& first = a.feet[leg];
+        const Footing& second = b.feet[leg];
+        result.feet[leg] = {each(first.offset, second.offset), combine(first.tilt, second.tilt),
+                            combine(first.fold, second.fold), combine(first.carried, second.carried)};
+    }
+    return result;
+}
 
 /// Level at a turning point and at the ends; elsewhere the harmonic mean of the two sides.
-Numbers SlopesAt(const Timeline& keys, std::size_t key) {
-    Numbers slopes{};
-    if (key == 0 || key + 1 == keys.size()) return slopes;
-    const Numbers before = NumbersOf(keys[key - 1].second);
-    const Numbers here = NumbersOf(keys[key].second);
-    const Numbers after = NumbersOf(keys[key + 1].second);
-    for (std::size_t i = 0; i < slopes.size(); ++i) {
-        const float in = (here[i] - before[i]) / (keys[key].first - keys[key - 1].first);
-        const float out = (after[i] - here[i]) / (keys[key + 1].first - keys[key].first);
-        if (in * out > 0) slopes[i] = 2 * in * out / (in + out);
-    }
-    return slopes;
+Stance SlopeAt(const Timeline& keys, std::size_t key) {
+    if (key == 0 || key + 1 == keys.size()) return {};
+    const auto slopeAfter = [&](std::size_t first) {
+        return (keys[first + 1].second + keys[first].second * -1) * (1 / (keys[first + 1].first - keys[first].first));
+    };
+    return Zip(slopeAfter(key - 1), slopeAfter(key),
+               [](float in, float out) { return in * out > 0 ? 2 * in * out / (in + out) : 0; });
 }
 
 }  // namespace
 
-Stance operator+(const Stance& a, const Stance& b) {
-    Numbers sum = NumbersOf(a);
-    std::ranges::transform(sum, NumbersOf(b), sum.begin(), std::plus());
-    return std::bit_cast<Stance>(sum);
-}
+Stance operator+(const Stance& a, const Stance& b) { return Zip(a, b, std::plus()); }
 
 Stance operator*(const Stance& stance, float factor) {
-    Numbers product = NumbersOf(stance);
-    for (float& number : product) number *= factor;
-    return std::bit_cast<Stance>(product);
+    return Zip(stance, stance, [factor](float number, float) { return number * factor; });
 }
 
 Stance Mix(const Stance& from, const Stance& to, float share) {
-    return from * (1 - share) + to * share;
+    return Zip(from, to, [share](float first, float last) { return Lerp(first, last, share); });
 }
 
 Stance StanceAt(const Timeline& keys, float time) {
@@ -50,8 +51,8 @@ Stance StanceAt(const Timeline& keys, float time) {
     const float span = keys[key + 1].first - keys[key].first;
     const float t = InverseLerp(keys[key].first, keys[key + 1].first, time);
     return Mix(keys[key].second, keys[key + 1].second, SmoothStep(0, 1, t)) +
-           std::bit_cast<Stance>(SlopesAt(keys, key)) * (span * t * (1 - t) * (1 - t)) +
-           std::bit_cast<Stance>(SlopesAt(keys, key + 1)) * (span * t * t * (t - 1));
+           SlopeAt(keys, key) * (span * t * (1 - t) * (1 - t)) +
+           SlopeAt(keys, key + 1) * (span * t * t * (t - 1));
 }
 
 }  // namespace forge::animals

@@ -50,7 +50,8 @@ Aspect AspectOf(const Corners& corners) {
         // The smooth normal keeps patches whole; the flat one keeps triangles from folding over.
         const int axis = side / 2;
         const float sign = side % 2 == 0 ? 1 : -1;
-        const float score = smooth[axis] * sign + (side == 0 ? 0.15f : 0) - (face[axis] * sign < 0.3f ? 2 : 0);
+        const float score =
+            smooth[axis] * sign + (side == 0 ? 0.15f : 0) - (face[axis] * sign < 0.3f ? 2 : 0);
         if (score <= bestScore) continue;
         bestScore = score;
         best.axis = axis;
@@ -72,7 +73,8 @@ void CutIntoPatches(const Piece& piece, std::size_t pieceIndex, std::vector<Patc
     for (std::size_t triangle = 0; triangle < leader.size(); ++triangle) {
         aspects.push_back(AspectOf(CornersOf(mesh, triangle)));
         for (std::size_t side = 0; side < 3; ++side) {
-            const auto edge = std::minmax(mesh.indices[triangle * 3 + side], mesh.indices[triangle * 3 + (side + 1) % 3]);
+            const auto edge = std::minmax(mesh.indices[triangle * 3 + side],
+                                          mesh.indices[triangle * 3 + (side + 1) % 3]);
             const std::size_t other = firstOnEdge.try_emplace(edge, triangle).first->second;
             if (aspects[other] == aspects[triangle]) leader[leaderOf(other)] = leaderOf(triangle);
         }
@@ -84,9 +86,12 @@ void CutIntoPatches(const Piece& piece, std::size_t pieceIndex, std::vector<Patc
         const float detail = piece.detail * (aspect.part == Part::Head ? kHeadDetail : 1);
         Corners corners = CornersOf(mesh, triangle);
         for (Vertex& corner : corners) {
-            corner.uv = Vec2(corner.position[(aspect.axis + 1) % 3], corner.position[(aspect.axis + 2) % 3]) * detail;
+            corner.uv = Vec2(corner.position[(aspect.axis + 1) % 3],
+                             corner.position[(aspect.axis + 2) % 3]) *
+                        detail;
         }
-        byLeader.try_emplace(leaderOf(triangle), Patch{pieceIndex}).first->second.triangles.push_back(corners);
+        byLeader.try_emplace(leaderOf(triangle), Patch{pieceIndex})
+            .first->second.triangles.push_back(corners);
     }
     for (auto& entry : byLeader) patches.push_back(std::move(entry.second));
 }
@@ -161,12 +166,15 @@ bool Pack(std::vector<Patch>& patches, float pixelsPerMetre, int size) {
     return true;
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// The corners' shares in the point of a triangle that is nearest to `point`.
 Vec3 NearestShares(const std::array<Vec2, 3>& corners, Vec2 point) {
     const auto& [a, b, c] = corners;
-    const Vec3 areas(Cross(b - point, c - point), Cross(c - point, a - point), Cross(a - point, b - point));
+    const Vec3 areas(Cross(b - point, c - point), Cross(c - point, a - point),
+                     Cross(a - point, b - point));
     const float area = areas.x + areas.y + areas.z;
     if (area != 0 && glm::all(glm::greaterThanEqual(areas / area, Vec3(0)))) return areas / area;
 
@@ -174,7 +182,8 @@ Vec3 NearestShares(const std::array<Vec2, 3>& corners, Vec2 point) {
     float nearest = kEndless;
     for (int from = 0; from < 3; ++from) {
         const int to = (from + 1) % 3;
-        const float along = ShareAlong(Vec3(point, 0), Vec3(corners[from], 0), Vec3(corners[to], 0));
+        const float along =
+            ShareAlong(Vec3(point, 0), Vec3(corners[from], 0), Vec3(corners[to], 0));
         const float distance = glm::distance(point, glm::mix(corners[from], corners[to], along));
         if (distance >= nearest) continue;
         nearest = distance;
@@ -201,7 +210,8 @@ void Unwrap(std::vector<Piece>& pieces, int size) {
         Settle(patch);
         area += patch.size.x * patch.size.y;
     }
-    std::ranges::stable_sort(patches, std::greater(), [](const Patch& patch) { return patch.size.y; });
+    std::ranges::stable_sort(patches, std::greater(),
+                             [](const Patch& patch) { return patch.size.y; });
 
     float pixelsPerMetre = static_cast<float>(size) / std::sqrt(area);
     while (!Pack(patches, pixelsPerMetre, size)) pixelsPerMetre *= 0.97f;
@@ -233,7 +243,8 @@ std::vector<Texel> Rasterize(const std::vector<Piece>& pieces, int size) {
             for (int x = first.x; x <= last.x; ++x) {
                 const Vec2 centre = Vec2(x, y) + 0.5f;
                 const Vec3 shares = NearestShares(corners, centre);
-                const float miss = glm::distance(centre, corners[0] * shares.x + corners[1] * shares.y + corners[2] * shares.z);
+                const float miss = glm::distance(
+                    centre, corners[0] * shares.x + corners[1] * shares.y + corners[2] * shares.z);
                 const std::size_t slot = static_cast<std::size_t>(y) * size + x;
                 if (miss >= misses[slot]) continue;
                 misses[slot] = miss;

@@ -38,23 +38,48 @@ Stance Dropping(float phase) {
 
 void AddBirdActs(std::vector<Act>& acts, const Species& species) {
     const auto loop = [&](std::string name, float seconds, float frames, Stance (*at)(float)) {
-        acts.push_back({std::move(name), seconds, Kind::Loop, frames / seconds, [=](float time) { return at(time / seconds); }});
+        acts.push_back({std::move(name), seconds, Kind::Loop, frames / seconds,
+                        [=](float time) { return at(time / seconds); }});
     };
     const auto once = [&](std::string name, const Timeline& keys) {
-        acts.push_back({std::move(name), keys.back().first, Kind::Final, 40, [=](float time) { return StanceAt(keys, time); }});
+        acts.push_back({std::move(name), keys.back().first, Kind::Final, 40,
+                        [=](float time) { return StanceAt(keys, time); }});
     };
     loop("fly", species.wings->beatSeconds, 16, Flapping);
     loop("Glide", 2.4f, 24, Gliding);
     loop("Drop", 0.6f, 16, Dropping);
 
-    const Stance struck{.shift = {0, 0.1f, 0}, .turn = {-28, 0, -18}, .neck = {-35, 15, 0}, .head = {-30, 0, 0}, .jaw = 18, .tail = {25, 0}, .wings = {62, 20, 5}};
-    const Stance crumpled{.turn = {15, 0, 10}, .neck = {25, -15, 0}, .head = {25, 0, 0}, .jaw = 12, .wings = {-15, -35, 50}};
+    const Stance struck{.shift = {0, 0.1f, 0},
+                        .turn = {-28, 0, -18},
+                        .neck = {-35, 15, 0},
+                        .head = {-30, 0, 0},
+                        .jaw = 18,
+                        .tail = {25, 0},
+                        .wings = {62, 20, 5}};
+    const Stance crumpled{.turn = {15, 0, 10},
+                          .neck = {25, -15, 0},
+                          .head = {25, 0, 0},
+                          .jaw = 12,
+                          .wings = {-15, -35, 50}};
     once("HitToDrop", {{0, Flapping(0)}, {0.09f, struck}, {0.28f, crumpled}, {0.5f, Dropping(0)}});
 
-    const Stance lying{.turn = {2, 0, 4}, .neck = {25, 40, 0}, .head = {10, 20, 60}, .jaw = 6, .wings = {-12, 2, 38}, .fallen = 1};
-    const Stance bounce{.shift = {0, 0.12f, 0}, .turn = {-8, 0, -12}, .neck = {-30, -10, 0}, .wings = {38, 10, -10}, .fallen = -0.9f};
-    once("Impact", {{0, Mix(Dropping(0), lying, 0.6f)}, {0.06f, lying}, {0.2f, lying + bounce}, {0.36f, lying},
-                    {0.48f, lying + bounce * 0.15f}, {0.7f, lying}});
+    const Stance lying{.turn = {2, 0, 4},
+                       .neck = {25, 40, 0},
+                       .head = {10, 20, 60},
+                       .jaw = 6,
+                       .wings = {-12, 2, 38},
+                       .fallen = 1};
+    const Stance bounce{.shift = {0, 0.12f, 0},
+                        .turn = {-8, 0, -12},
+                        .neck = {-30, -10, 0},
+                        .wings = {38, 10, -10},
+                        .fallen = -0.9f};
+    once("Impact", {{0, Mix(Dropping(0), lying, 0.6f)},
+                    {0.06f, lying},
+                    {0.2f, lying + bounce},
+                    {0.36f, lying},
+                    {0.48f, lying + bounce * 0.15f},
+                    {0.7f, lying}});
 }
 
 }  // namespace forge::animals

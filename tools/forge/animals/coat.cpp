@@ -10,7 +10,6 @@
 namespace forge::animals {
 namespace {
 
-
 constexpr int kMaskShrink = 2;
 const Vec3 kIvory = Rgb(0xE6DCC2);
 const Vec3 kPupil = Rgb(0x070505);
@@ -47,7 +46,10 @@ float Streaks(Vec3 position, Vec3 flow, float width, float stretch) {
 class Painter {
 public:
     explicit Painter(const Anatomy& anatomy)
-        : anatomy_(anatomy), species_(anatomy.species), head_(species_.head), flesh_(anatomy.Field()) {
+        : anatomy_(anatomy),
+          species_(anatomy.species),
+          head_(species_.head),
+          flesh_(anatomy.Field()) {
         for (const Mark& mark : species_.marks) {
             layers_.push_back({Marking(mark, head_), Named(mark.color),
                                mark.between.empty() ? Tint(0) : Named(mark.between)});
@@ -55,15 +57,19 @@ public:
     }
 
     /// `point` is the vertex that lies under the pixel.
-    Dab Paint(const Piece& piece, const Vertex& point, const PartShares& parts, int pieceIndex) const {
-        const Spot spot{{std::abs(point.position.x), point.position.y, point.position.z}, Direction(point.normal), parts};
+    Dab Paint(const Piece& piece, const Vertex& point, const PartShares& parts,
+              int pieceIndex) const {
+        const Spot spot{{std::abs(point.position.x), point.position.y, point.position.z},
+                        Direction(point.normal),
+                        parts};
         switch (piece.stuff) {
             case Stuff::EarBack:
             case Stuff::EarFront: return PaintEar(piece.stuff, spot, point.uv2);
             case Stuff::Lock:
             case Stuff::Crest: return PaintHairs(piece, spot, point.uv2, pieceIndex);
             case Stuff::Feathers: return PaintFeathers(piece, spot, point.uv2);
-            case Stuff::Ivory: return {Tint(kIvory, kIvory) * (0.6f + 0.4f * SmoothStep(0, 0.6f, point.uv2.y))};
+            case Stuff::Ivory:
+                return {Tint(kIvory, kIvory) * (0.6f + 0.4f * SmoothStep(0, 0.6f, point.uv2.y))};
             default: return PaintSkin(piece.stuff, spot);
         }
     }
@@ -94,7 +100,9 @@ private:
     Vec3 FlowOn(Part part) const {
         switch (part) {
             case Part::Head: return head_.rotation * Direction(Vec3(0.35f, -0.1f, -1));
-            case Part::Neck: return Direction(Direction(Vec3(species_.neck[0] - species_.neck[2])) + Vec3(0, -0.5f, 0));
+            case Part::Neck:
+                return Direction(Direction(Vec3(species_.neck[0] - species_.neck[2])) +
+                                 Vec3(0, -0.5f, 0));
             case Part::Body: return Direction(Vec3(0, species_.wings ? 0 : -0.55f, -1));
             default: return Direction(Vec3(0, -1, -0.15f));
         }
@@ -106,29 +114,47 @@ private:
         for (int index = 0; index < kPartCount; ++index) {
             const auto part = static_cast<Part>(index);
             if (spot.parts[part] < 0.03f) continue;
-            const bool isShort = part == Part::Head || part == Part::Foreleg || part == Part::Hindleg;
+            const bool isShort =
+                part == Part::Head || part == Part::Foreleg || part == Part::Hindleg;
             const float length = species_.hair * (isShort ? 0.5f : 1);
             const Vec3 flow = FlowOn(part);
-            const Vec3 wavy = spot.position + length * 0.22f * noise::Value(spot.position / length * 0.7f);
+            const Vec3 wavy =
+                spot.position + length * 0.22f * noise::Value(spot.position / length * 0.7f);
             const float fine = Streaks(wavy, flow, part == Part::Head ? 0.0016f : 0.0034f, 6);
             const float tufts = Streaks(wavy, flow, length * 0.24f, 4.5f);
-            hair += Vec4(flow * length * (0.25f * fine + 0.2f * tufts), 0.62f * fine + 0.5f * tufts) * spot.parts[part];
+            hair +=
+                Vec4(flow * length * (0.25f * fine + 0.2f * tufts), 0.62f * fine + 0.5f * tufts) *
+                spot.parts[part];
         }
         return hair;
     }
 
+    /// One over the radius of the flesh around `point`; below 0 in a groove.
+    float Bulge(Vec3 point, float reach) const {
+        float sum = -6 * flesh_(point);
+        for (const Vec3& axis : {kRight, kUp, kForward})
+            sum += flesh_(point + axis * reach) + flesh_(point - axis * reach);
+        return sum / (2 * reach * reach);
+    }
+
     /// Darkens folds, and lights the small forms that the triangles are too coarse to show.
     float Shade(const Spot& spot, Vec3 coarseNormal) const {
-        const float near = glm::mix(species_.Stature() * 0.05f, head_.length * 0.07f, spot.parts[Part::Head]);
+        const float near =
+            glm::mix(species_.Stature() * 0.05f, head_.length * 0.07f, spot.parts[Part::Head]);
         const float creases = sdf::Openness(flesh_, spot.position, spot.normal, near);
         const float far = near * 3.5f;
         const float open = Clamp01(flesh_(spot.position + spot.normal * far) / far);
-        const float relief = 1 + 0.3f * (spot.normal.y - coarseNormal.y);
+        const float muscle =
+            std::clamp(Bulge(spot.position, near * 0.7f) * species_.Stature() - 4.5f, -11.0f, 4.0f);
+        const float relief = 1 + 0.3f * (spot.normal.y - coarseNormal.y) +
+                             0.016f * muscle * (spot.parts[Part::Body] + spot.parts[Part::Neck]);
         return (0.34f + 0.66f * creases) * (0.74f + 0.26f * open) * relief * 1.04f;
     }
 
     Dab PaintSkin(Stuff stuff, const Spot& coarse) const {
-        const Sculpture& own = stuff == Stuff::Jaw ? anatomy_.jaw : stuff == Stuff::Tail ? anatomy_.tail : anatomy_.body;
+        const Sculpture& own = stuff == Stuff::Jaw    ? anatomy_.jaw
+                               : stuff == Stuff::Tail ? anatomy_.tail
+                                                      : anatomy_.body;
         const sdf::Field field = own.Field();
         Spot spot = coarse;
         spot.position -= coarse.normal * field(coarse.position);
@@ -140,10 +166,12 @@ private:
         Dab dab = Markings(root);
         if (species_.legs) PaintFoot(dab, spot);
         const float clouds = noise::Fractal(spot.position * 7.0f, 2);
-        dab.color *= (1 + hair.w * species_.grizzle * glm::mix(0.25f, 1.0f, dab.hairiness)) * (1 + 0.07f * clouds);
+        dab.color *= (1 + hair.w * species_.grizzle * glm::mix(0.25f, 1.0f, dab.hairiness)) *
+                     (1 + 0.07f * clouds);
         dab.color *= stuff == Stuff::Tail ? 0.92f : Shade(spot, coarse.normal);
         if (spot.parts[Part::Head] > 0.5f) {
-            PaintMouth(dab, spot, stuff == Stuff::Jaw ? anatomy_.body : anatomy_.jaw, stuff == Stuff::Jaw);
+            PaintMouth(dab, spot, stuff == Stuff::Jaw ? anatomy_.body : anatomy_.jaw,
+                       stuff == Stuff::Jaw);
             PaintEye(dab, coarse.position);
         }
         return dab;
@@ -159,7 +187,8 @@ private:
         const float cover = SmoothStep(top + 0.08f, top - 0.08f, offset.y);
         dab.Lay(Named("foot"), cover);
         dab.hairiness *= 1 - cover;
-        if (legs.foot == Foot::Cloven) dab.Lay(kPupil, cover * SmoothStep(0.2f, 0.08f, std::abs(offset.x)));
+        if (legs.foot == Foot::Cloven)
+            dab.Lay(kPupil, cover * SmoothStep(0.2f, 0.08f, std::abs(offset.x)));
     }
 
     /// What lies within the other jaw is the inside of the mouth, and its border is the lip.
@@ -185,28 +214,33 @@ private:
         // Across the eye from its inner corner, and up it.
         const Vec3 level = Direction(glm::cross(head_.rotation * kUp, anatomy_.gaze));
         const Vec3 across = AxisAngle(anatomy_.gaze, eye.slant) * level;
-        const Vec2 at(glm::dot(offset, across), glm::dot(offset, glm::cross(anatomy_.gaze, across)));
+        const Vec2 at(glm::dot(offset, across),
+                      glm::dot(offset, glm::cross(anatomy_.gaze, across)));
         const float outside = std::abs(at.y) - eye.open * (1 - at.x * at.x);
         dab.color *= 1 - 0.35f * SmoothStep(1.7f, 0.8f, glm::length(at * Vec2(0.85f, 1.2f)));
         dab.Lay(Named("lid"), SmoothStep(0.34f, 0.2f, outside));
 
         const Vec2 onIris = (at - Vec2(0, 0.08f)) / std::max(0.72f, eye.open * 1.05f);
-        Dab ball{Named("iris") * glm::mix(1.15f, 0.25f, SmoothStep(0.65f, 1.1f, glm::length(onIris)))};
+        Dab ball{Named("iris") *
+                 glm::mix(1.15f, 0.25f, SmoothStep(0.65f, 1.1f, glm::length(onIris)))};
         ball.Lay(kPupil, SmoothStep(1.12f, 0.88f, glm::length(onIris / eye.pupil)));
         ball.color *= 1 - 0.6f * SmoothStep(0, eye.open, at.y);
-        ball.Lay(Vec3(0.95f), 0.85f * SmoothStep(0.24f, 0.12f, glm::distance(onIris, Vec2(0.28f, 0.22f))));
+        ball.Lay(Vec3(0.95f),
+                 0.85f * SmoothStep(0.24f, 0.12f, glm::distance(onIris, Vec2(0.28f, 0.22f))));
         dab.Lay(ball.color, SmoothStep(0.04f, -0.04f, outside));
     }
 
     Dab PaintEar(Stuff side, const Spot& spot, Vec2 uv) const {
         const float edge = std::max(std::abs(uv.x - 0.5f) * 2, SmoothStep(0.45f, 1, uv.y));
-        const float hair = noise::Value(Vec2(edge * 5 + uv.y * 3, uv.y * 34 - edge * 14));
+        const float hair = noise::Value(Vec2(edge * 6 + uv.y * 3, uv.y * 60 - edge * 30));
         Dab dab{Named("ear")};
         if (side == Stuff::EarFront) {
-            const float hollow = SmoothStep(0.75f, 0.15f, edge + 0.22f * hair + 0.25f * uv.y);
-            dab.color = Named("earInside") * (1 - 0.72f * hollow) * (0.6f + 0.4f * SmoothStep(0, 0.4f, uv.y));
+            const float hollow = SmoothStep(0.8f, 0.05f, edge + 0.12f * hair + 0.3f * uv.y);
+            dab.color = Named("earInside") * (1 - 0.62f * hollow) *
+                        (0.75f + 0.25f * SmoothStep(0, 0.4f, uv.y));
         }
-        dab.Lay(Named("earRim"), SmoothStep(0.72f, 0.95f, edge + 0.06f * hair) * SmoothStep(0.1f, 0.5f, uv.y));
+        dab.Lay(Named("earRim"),
+                SmoothStep(0.72f, 0.95f, edge + 0.06f * hair) * SmoothStep(0.1f, 0.5f, uv.y));
         dab.color *= 1 + Hair(spot).w * species_.grizzle;
         return dab;
     }
@@ -214,34 +248,38 @@ private:
     /// Cuts a card into hairs that grow along v.
     Dab PaintHairs(const Piece& piece, Spot spot, Vec2 uv, int seed) const {
         const bool isLock = piece.stuff == Stuff::Lock;
-        const float ragged = isLock ? 0.5f : species_.crest->ragged;
+        const float ragged = isLock ? 0.42f : species_.crest->ragged;
 
         // A lock narrows towards both ends and sways a little.
         const float sway = noise::Value(Vec2(uv.y * 1.6f, static_cast<float>(seed))) * 0.14f * uv.y;
-        const float girth = 0.55f + 0.45f * std::sin(std::pow(uv.y, 0.8f) * kPi);
+        const float girth = 0.68f + 0.32f * std::sin(std::pow(uv.y, 0.8f) * kPi);
         const float across = isLock ? (uv.x - 0.5f + sway) / girth + 0.5f : uv.x;
         const float place = across * piece.strands;
         const int strand = static_cast<int>(std::floor(place));
-        const float middling = isLock ? 1 - 1.5f * (across - 0.5f) * (across - 0.5f) : 1;
+        const float middling = isLock ? 1.1f - 1.2f * (across - 0.5f) * (across - 0.5f) : 1;
         const float length = (1 - ragged * noise::White(strand, seed)) * middling;
-        const float start = isLock ? 0.25f * noise::White(strand, seed, 1) : -1;
-        const float thickness = 0.8f * SmoothStep(length, length - ragged, uv.y) * SmoothStep(start - 0.05f, start + 0.1f, uv.y);
+        const float start = isLock ? 0.3f * noise::White(strand, seed, 1) - 0.05f : -1;
+        const float thickness = 0.8f * SmoothStep(length, length - ragged, uv.y) *
+                                SmoothStep(start - 0.05f, start + 0.1f, uv.y);
 
-        if (isLock) spot.position -= spot.normal * flesh_(spot.position) * 0.6f;
+        if (isLock) spot.position -= spot.normal * flesh_(spot.position) * 0.8f;
         Dab dab = Markings(spot);
-        const float tone = noise::White(strand, seed, 2) + noise::Value(Vec2(place * 2.5f, uv.y * 2)) * 0.4f - 0.5f;
+        const float tone = noise::White(strand, seed, 2) +
+                           noise::Value(Vec2(place * 2.5f, uv.y * 2)) * 0.4f - 0.5f;
         const float lockTone = isLock ? noise::White(seed) - 0.5f : 0;
-        dab.color *= (0.84f + 0.26f * uv.y) * (1 + (tone + lockTone * 0.6f) * species_.grizzle * 1.3f);
-        dab.alpha = across < 0 || across > 1 ? 0 : SmoothStep(-0.2f, 0.2f, thickness - 0.12f - std::abs(glm::fract(place) - 0.5f));
+        dab.color *= (0.9f + 0.2f * uv.y) *
+                     (1 + (tone + lockTone * 0.25f) * std::min(species_.grizzle * 1.5f, 0.3f));
+        dab.alpha =
+            across < 0 || across > 1
+                ? 0
+                : SmoothStep(-0.2f, 0.2f, thickness - 0.12f - std::abs(glm::fract(place) - 0.5f));
         return dab;
     }
 
     /// Rows of coverts overlap the flight feathers, whose tips scallop the trailing edge.
     Dab PaintFeathers(const Piece& piece, const Spot& spot, Vec2 uv) const {
         Dab dab = Markings(spot);
-        const struct {
-            float reach, count;
-        } rows[] = {{0.16f, 3}, {0.3f, 2}, {0.5f, 1.4f}, {1, 1}};
+        const struct { float reach, count; } rows[] = {{0.16f, 3}, {0.3f, 2}, {0.5f, 1.4f}, {1, 1}};
         dab.alpha = 0;
         for (const auto& row : rows) {
             const float place = uv.x * piece.strands * row.count;
@@ -249,7 +287,8 @@ private:
             const float tip = row.reach * (1 - (0.08f + 0.14f * uv.x * uv.x) * off * off);
             if (uv.y > tip) continue;
             const float fringe = SmoothStep(tip - 0.04f, tip, uv.y);
-            const float own = noise::White(static_cast<int>(place), static_cast<int>(row.reach * 10));
+            const float own =
+                noise::White(static_cast<int>(place), static_cast<int>(row.reach * 10));
             dab.color *= (0.84f + 0.2f * glm::fract(place) + 0.12f * own) * (1 + 0.3f * fringe);
             dab.alpha = 1;
             break;
@@ -278,7 +317,8 @@ Underlay Under(const Texel& texel, const Mesh& mesh) {
         sum.vertex.normal += vertex.normal * share;
         sum.vertex.uv2 += vertex.uv2 * share;
         const PartShares parts = PartShares::Of(vertex);
-        for (int part = 0; part < kPartCount; ++part) sum.parts.shares[part] += parts.shares[part] * share;
+        for (int part = 0; part < kPartCount; ++part)
+            sum.parts.shares[part] += parts.shares[part] * share;
     }
     return sum;
 }
@@ -302,11 +342,13 @@ Coats PaintCoats(const Anatomy& anatomy, const std::vector<Piece>& pieces, int s
             const Texel& texel = texels[row * size + x];
             if (texel.piece < 0) continue;
             const Underlay under = Under(texel, pieces[texel.piece].mesh);
-            const Dab dab = painter.Paint(pieces[texel.piece], under.vertex, under.parts, texel.piece);
+            const Dab dab =
+                painter.Paint(pieces[texel.piece], under.vertex, under.parts, texel.piece);
             for (int coat = 0; coat < 2; ++coat) coats[coat].At(x, y) = Vec4(dab.color[coat], 1);
             alpha.At(x, y).a = dab.alpha;
             if (x % kMaskShrink == 0 && y % kMaskShrink == 0) {
-                mask.At(x / kMaskShrink, y / kMaskShrink) = Vec4(MaskColor(under.parts.Largest()), 1);
+                mask.At(x / kMaskShrink, y / kMaskShrink) =
+                    Vec4(MaskColor(under.parts.Largest()), 1);
             }
         }
     });
@@ -315,15 +357,18 @@ Coats PaintCoats(const Anatomy& anatomy, const std::vector<Piece>& pieces, int s
     for (Image& coat : coats) {
         coat.Bleed();
         for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) coat.At(x, y) = Coarsened(coat.At(x, y), alpha.At(x, y).a);
+            for (int x = 0; x < size; ++x)
+                coat.At(x, y) = Coarsened(coat.At(x, y), alpha.At(x, y).a);
         }
     }
     mask.Bleed();
     for (int y = 0; y < mask.Height(); ++y) {
-        for (int x = 0; x < mask.Width(); ++x) mask.At(x, y) = Vec4(glm::round(Vec3(mask.At(x, y))), 1);
+        for (int x = 0; x < mask.Width(); ++x)
+            mask.At(x, y) = Vec4(glm::round(Vec3(mask.At(x, y))), 1);
     }
     const bool hasBoss = !anatomy.species.bossColors.empty();
-    return {std::move(coats[0]), hasBoss ? std::optional(std::move(coats[1])) : std::nullopt, std::move(mask)};
+    return {std::move(coats[0]), hasBoss ? std::optional(std::move(coats[1])) : std::nullopt,
+            std::move(mask)};
 }
 
 }  // namespace forge::animals

@@ -15,10 +15,14 @@ std::vector<Piece> Unwrapped(std::vector<Piece> pieces, int size) {
 }
 
 /// Of the hide, which leaves out tail, ears and wings.
-Bounds BoundsOf(const std::vector<Piece>& pieces) { return pieces.front().mesh.Measure(); }
+Bounds BoundsOf(const std::vector<Piece>& pieces) {
+    return pieces.front().mesh.Measure();
+}
 
 /// The game lays a shot bird's origin this far above the ground.
-float GroundUnder(const Species& species, float halfHeight) { return species.legs ? 0 : -halfHeight / 2; }
+float GroundUnder(const Species& species, float halfHeight) {
+    return species.legs ? 0 : -halfHeight / 2;
+}
 
 std::vector<Act> ActsOf(const Rig& rig) {
     std::vector<Act> acts;
@@ -58,7 +62,8 @@ Creature::Creature(Species source)
 
 const Act& Creature::Find(std::string_view name) const {
     const auto found = std::ranges::find(acts, name, &Act::name);
-    if (found == acts.end()) throw std::out_of_range(species.name + " has no clip " + std::string(name));
+    if (found == acts.end())
+        throw std::out_of_range(species.name + " has no clip " + std::string(name));
     return *found;
 }
 

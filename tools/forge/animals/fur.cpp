@@ -7,12 +7,13 @@
 namespace forge::animals {
 namespace {
 
-constexpr float kLockDetail = 0.62f;
+constexpr float kLockDetail = 0.85f;
 constexpr float kLockWidth = 0.62f;  // Of its length.
-constexpr float kHairSpacing = 0.012f;
+constexpr float kHairSpacing = 0.009f;
 
 /// Places on the skin within `fur`'s area, about equally dense everywhere.
-std::vector<Vertex> Follicles(const Mesh& skin, const Fur& fur, const Head& head, Generator& random) {
+std::vector<Vertex> Follicles(const Mesh& skin, const Fur& fur, const Head& head,
+                              Generator& random) {
     constexpr float kPerSquareMetre = 5000;
     const Stencil stencil(fur.area, head);
     std::vector<Vertex> found;
@@ -20,11 +21,14 @@ std::vector<Vertex> Follicles(const Mesh& skin, const Fur& fur, const Head& head
         const Vertex& a = skin.vertices[skin.indices[first]];
         const Vertex& b = skin.vertices[skin.indices[first + 1]];
         const Vertex& c = skin.vertices[skin.indices[first + 2]];
-        const float area = glm::length(glm::cross(b.position - a.position, c.position - a.position)) / 2;
-        for (int left = static_cast<int>(area * kPerSquareMetre + random.Value()); left > 0; --left) {
+        const float area =
+            glm::length(glm::cross(b.position - a.position, c.position - a.position)) / 2;
+        for (int left = static_cast<int>(area * kPerSquareMetre + random.Value()); left > 0;
+             --left) {
             const Vertex edge = Blend(b, c, random.Value());
             const Vertex point = Blend(a, edge, std::sqrt(random.Value()));
-            if (stencil.Cover({point.position, point.normal, PartShares::Of(point)}) > 0.5f) found.push_back(point);
+            if (stencil.Cover({point.position, point.normal, PartShares::Of(point)}) > 0.5f)
+                found.push_back(point);
         }
     }
     return found;
@@ -35,7 +39,8 @@ std::vector<Vertex> Spread(const std::vector<Vertex>& follicles, int count) {
     std::vector<float> room(follicles.size(), 1e9f);
     std::vector<Vertex> chosen;
     while (std::ssize(chosen) < std::min<std::ptrdiff_t>(count, std::ssize(follicles))) {
-        const Vertex& next = chosen.emplace_back(follicles[std::ranges::max_element(room) - room.begin()]);
+        const Vertex& next =
+            chosen.emplace_back(follicles[std::ranges::max_element(room) - room.begin()]);
         for (std::size_t i = 0; i < room.size(); ++i) {
             room[i] = std::min(room[i], glm::distance(follicles[i].position, next.position));
         }
@@ -48,7 +53,9 @@ Piece Lock(const Vertex& root, const Fur& fur, const Anatomy& anatomy, Generator
     const Vec3 normal = root.normal;
 
     // Hair lies along the skin, but hangs free where the skin faces the way it falls.
-    const Vec3 flow = Direction(Direction(fur.flow) + random.InsideSphere() * 0.2f);
+    // Where it would fall straight into the skin, it sweeps back instead.
+    const Vec3 sweep = kForward * std::min(glm::dot(Direction(fur.flow), normal), 0.0f);
+    const Vec3 flow = Direction(Direction(fur.flow) + sweep + random.InsideSphere() * 0.16f);
     const float facing = glm::dot(flow, normal);
     const Vec3 lying = Direction(flow - normal * (facing > 0 ? facing * 0.45f : facing));
     const float lift = fur.lift * random.Range(0.6f, 1.4f) * engine::kDegreesToRadians;
@@ -71,7 +78,7 @@ Piece Lock(const Vertex& root, const Fur& fur, const Anatomy& anatomy, Generator
         mesh.Add(vertex);
     }
     mesh.AddGrid(0, 2, 2);
-    const float strands = std::clamp(length * kLockWidth / kHairSpacing, 5.0f, 9.0f);
+    const float strands = std::clamp(length * kLockWidth / kHairSpacing, 7.0f, 14.0f);
     return {Stuff::Lock, mesh, Vec2(kLockWidth, 1) * length, kLockDetail, strands};
 }
 
@@ -86,14 +93,18 @@ Piece CrestStrip(const Crest& crest, const Anatomy& anatomy) {
         for (int column = 0; column < kColumns; ++column) {
             const float share = static_cast<float>(column) / (kColumns - 1);
             const Vec3 guide = Spline(crest.path, share);
-            Vertex vertex{.position = sdf::Project(flesh, {0, guide.y, guide.x}, 0.01f) * Vec3(0, 1, 1)};
+            Vertex vertex{.position =
+                              sdf::Project(flesh, {0, guide.y, guide.x}, 0.01f) * Vec3(0, 1, 1)};
             anatomy.Bind(vertex);
-            const Vec3 outward = Direction(sdf::Normal(flesh, vertex.position, 0.06f) * Vec3(0, 1, 1));
+            const Vec3 outward =
+                Direction(sdf::Normal(flesh, vertex.position, 0.06f) * Vec3(0, 1, 1));
             const Vec3 rise = AxisAngle(kRight, -crest.lean) * outward * guide.z;
-            vertex.position += height > 0 ? rise + Vec3(0.004f, 0, 0) : Vec3(kHalfThickness, 0, 0) - outward * 0.015f;
+            vertex.position += height > 0 ? rise + Vec3(0.004f, 0, 0)
+                                          : Vec3(kHalfThickness, 0, 0) - outward * 0.015f;
             vertex.normal = Direction(outward + Vec3(0.8f, 0, 0));
             vertex.uv2 = {share, height};
-            if (height > 0 && column > 0) size.x += glm::distance(vertex.position, mesh.vertices.back().position);
+            if (height > 0 && column > 0)
+                size.x += glm::distance(vertex.position, mesh.vertices.back().position);
             size.y = std::max(size.y, guide.z);
             mesh.Add(vertex);
         }

@@ -38,6 +38,8 @@ struct Stride {
 float NeckRise(const Species& species);
 
 /// A sine that repeats each time `turns` grows by 1.
-inline float Wave(float turns) { return std::sin(turns * 2 * kPi); }
+inline float Wave(float turns) {
+    return std::sin(turns * 2 * kPi);
+}
 
 }  // namespace forge::animals

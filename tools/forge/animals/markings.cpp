@@ -8,7 +8,6 @@
 namespace forge::animals {
 namespace {
 
-
 constexpr float kEndless = std::numeric_limits<float>::max();
 
 std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, int stepsPerSpan) {
@@ -73,8 +72,9 @@ float Stencil::CoverByStroke(Vec2 point) const {
     float distance = kEndless;
     for (std::size_t i = 0; i + 1 < stroke_.size(); ++i) {
         const Vec3 flat(1, 1, 0);
-        const Vec3 nearest = glm::mix(stroke_[i], stroke_[i + 1],
-                                      ShareAlong(Vec3(point, 0), stroke_[i] * flat, stroke_[i + 1] * flat));
+        const Vec3 nearest =
+            glm::mix(stroke_[i], stroke_[i + 1],
+                     ShareAlong(Vec3(point, 0), stroke_[i] * flat, stroke_[i + 1] * flat));
         distance = std::min(distance, glm::distance(point, Vec2(nearest)) - nearest.z);
     }
     return SmoothStep(area_.soft, -area_.soft, distance);
@@ -89,7 +89,8 @@ Marking::Marking(const Mark& source, const Head& head)
         const Vec3 middle = (line[i] + line[i + 1]) / 2.0f;
         const Vec2 step = Vec2(line[i + 1] - line[i]);
         const float crossed = glm::length(step) / middle.z;
-        stations_.push_back({Vec2(middle), engine::Normalized(step) / middle.z, stripes + crossed / 2});
+        stations_.push_back(
+            {Vec2(middle), engine::Normalized(step) / middle.z, stripes + crossed / 2});
         stripes += crossed;
     }
 }
@@ -105,7 +106,8 @@ Marking::Cover Marking::At(const Spot& spot) const {
     if (mark.stripes) pattern = StripeAt(spot, 1);
     if (mark.spots) pattern = SpotAt(spot.position / unit_, *mark.spots);
     if (mark.mottle) {
-        pattern = SmoothStep(-0.15f, 0.35f, noise::Fractal(spot.position / unit_ / *mark.mottle, 3));
+        pattern =
+            SmoothStep(-0.15f, 0.35f, noise::Fractal(spot.position / unit_ / *mark.mottle, 3));
     }
     return {ground * opacity, ground * pattern * opacity};
 }
@@ -119,7 +121,8 @@ float Marking::StripeAt(const Spot& spot, float fade) const {
         const float closeness = 0.01f / (engine::LengthSquared(offset) + 1e-3f);
         const float trust = closeness * closeness * closeness * closeness;
         sum += Vec3(station.stripesSoFar + glm::dot(offset, station.stripesPerMetre),
-                    glm::length(station.stripesPerMetre), 1) * trust;
+                    glm::length(station.stripesPerMetre), 1) *
+               trust;
     }
     const Stripes& stripes = *mark.stripes;
     const Vec3 field = spot.position / (unit_ * stripes.across.front().z);

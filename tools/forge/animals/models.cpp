@@ -16,23 +16,28 @@ Material Fleshy(std::string name, const std::string& texture) {
 }
 
 /// Horns ride on the head as a rigid mesh.
-Mesh OnHead(Mesh horns, const Species& species) { return horns.Move(-species.head.origin).Bind(0); }
+Mesh OnHead(Mesh horns, const Species& species) {
+    return horns.Move(-species.head.origin).Bind(0);
+}
 
 /// The bones that `meshes` follow, and those above them.
 PerBone<bool> BonesInUse(std::initializer_list<const Mesh*> meshes) {
     PerBone<bool> used{};
     for (const Mesh* mesh : meshes) {
         for (const Vertex& vertex : mesh->vertices) {
-            for (int slot = 0; slot < 4; ++slot) used[vertex.bones[slot]] |= vertex.weights[slot] > 0;
+            for (int slot = 0; slot < 4; ++slot)
+                used[vertex.bones[slot]] |= vertex.weights[slot] > 0;
         }
     }
-    for (int bone = kBoneCount - 1; bone > 0; --bone) used[ParentOf(static_cast<Bone>(bone))] |= used[bone];
+    for (int bone = kBoneCount - 1; bone > 0; --bone)
+        used[ParentOf(static_cast<Bone>(bone))] |= used[bone];
     return used;
 }
 
 Mesh Rebound(Mesh mesh, const PerBone<int>& nodes) {
     for (Vertex& vertex : mesh.vertices) {
-        for (int slot = 0; slot < 4; ++slot) vertex.bones[slot] = std::max(nodes[vertex.bones[slot]], 0);
+        for (int slot = 0; slot < 4; ++slot)
+            vertex.bones[slot] = std::max(nodes[vertex.bones[slot]], 0);
     }
     return mesh;
 }
@@ -57,7 +62,8 @@ Clip Record(const Act& act, const Rig& rig, const PerBone<int>& nodes) {
     for (int bone = 0; bone < kBoneCount; ++bone) {
         if (!slides[bone]) tracks[bone].positions = {};
         if (!turns[bone]) tracks[bone].rotations = {};
-        if (nodes[bone] != kNone && (slides[bone] || turns[bone])) clip.tracks[nodes[bone]] = tracks[bone];
+        if (nodes[bone] != kNone && (slides[bone] || turns[bone]))
+            clip.tracks[nodes[bone]] = tracks[bone];
     }
     return clip;
 }
@@ -72,7 +78,8 @@ Clip Breathing(const PerBone<int>& nodes) {
         const float phase = static_cast<float>(frame) / kFrames;
         const float breath = 0.5f - 0.5f * std::cos(phase * 2 * kPi);
         const float beat = std::pow(std::sin(glm::fract(phase * kBeats) * kPi), 8.0f);
-        clip.tracks[nodes[Bone::Ribs]].scales.Add(phase * kSeconds, 1.0f + Vec3(0.05f, 0.018f, 0) * breath);
+        clip.tracks[nodes[Bone::Ribs]].scales.Add(phase * kSeconds,
+                                                  1.0f + Vec3(0.05f, 0.018f, 0) * breath);
         clip.tracks[nodes[Bone::Heart]].scales.Add(phase * kSeconds, Vec3(1 + 0.12f * beat));
     }
     return clip;
@@ -94,28 +101,36 @@ Model BuildModel(const Creature& creature) {
     for (int index = 0; index < kBoneCount; ++index) {
         const auto bone = static_cast<Bone>(index);
         if (!used[bone]) continue;
-        nodes[bone] = model.AddNode(std::string(engine::EnumName(bone)), nodes[ParentOf(bone)], creature.rig.Rest()[bone]);
+        nodes[bone] = model.AddNode(std::string(engine::EnumName(bone)), nodes[ParentOf(bone)],
+                                    creature.rig.Rest()[bone]);
         bones.push_back(nodes[bone]);
     }
     const int skin = model.AddSkin(bones);
     const auto addSkinned = [&](std::string name, const Mesh& mesh, Material material) {
-        const int node = model.AddPart(std::move(name), {{Rebound(mesh, nodes), model.AddMaterial(std::move(material))}});
+        const int node = model.AddPart(
+            std::move(name), {{Rebound(mesh, nodes), model.AddMaterial(std::move(material))}});
         model.nodes[node].skin = skin;
         return node;
     };
 
     addSkinned(species.name, creature.skin, Fleshy("Coat", paths.coat));
     if (species.legs) {
-        const int node = addSkinned(OrganNode(species), organs, {"Organs", "Custom/ThermalOrgan", {{"_Offset", kOrganOffset}}});
+        const int node = addSkinned(OrganNode(species), organs,
+                                    {"Organs", "Custom/ThermalOrgan", {{"_Offset", kOrganOffset}}});
         model.nodes[node].extras = {{"visible", false}};
     }
     if (species.horns) {
         const int holder = model.AddNode(HornHolder(species), nodes[Bone::Head]);
-        model.AddPart("Horns", {{OnHead(creature.horns, species), model.AddMaterial(Fleshy("Horn", paths.hornPaint))}}, holder);
+        model.AddPart(
+            "Horns",
+            {{OnHead(creature.horns, species), model.AddMaterial(Fleshy("Horn", paths.hornPaint))}},
+            holder);
     }
 
     model.clips.resize(creature.acts.size());
-    ParallelFor(creature.acts.size(), [&](std::size_t i) { model.clips[i] = Record(creature.acts[i], creature.rig, nodes); });
+    ParallelFor(creature.acts.size(), [&](std::size_t i) {
+        model.clips[i] = Record(creature.acts[i], creature.rig, nodes);
+    });
     if (species.legs) model.clips.push_back(Breathing(nodes));
     return model;
 }
@@ -123,7 +138,8 @@ Model BuildModel(const Creature& creature) {
 Model BuildBossHorns(const Species& species) {
     Model model;
     const int material = model.AddMaterial(Fleshy("Horn", Paths(species.name).bossHornPaint));
-    model.AddPart("Horns", {{OnHead(BuildHorns(*species.bossHorns, species.head), species), material}});
+    model.AddPart("Horns",
+                  {{OnHead(BuildHorns(*species.bossHorns, species.head), species), material}});
     return model;
 }
 

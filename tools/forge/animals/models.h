@@ -23,12 +23,17 @@ struct Paths {
 
     static constexpr const char* kOrganMask = "Animals/organ_mask";
 
-    std::string wrapper, model, coat, bossCoat, mask, hornPaint, bossHorns, bossHornPaint, measurements, attackCamera;
+    std::string wrapper, model, coat, bossCoat, mask, hornPaint, bossHorns, bossHornPaint,
+        measurements, attackCamera;
 };
 
 /// The nodes that the game looks for by name.
-inline std::string OrganNode(const Species& species) { return species.name + "_XNF_XNF"; }
-inline std::string HornHolder(const Species& species) { return species.name + "_horn"; }
+inline std::string OrganNode(const Species& species) {
+    return species.name + "_XNF_XNF";
+}
+inline std::string HornHolder(const Species& species) {
+    return species.name + "_horn";
+}
 
 /// Skin, organs, horns, bones and every clip.
 Model BuildModel(const Creature& creature);

@@ -1,5 +1,6 @@
 #include "forge/animals/organs.h"
 
+#include "forge/core/color.h"
 #include "forge/core/noise.h"
 #include "forge/core/shapes.h"
 
@@ -20,7 +21,8 @@ Mesh Shaped(int rings, const std::function<Vec3(Vec3)>& place) {
 Mesh Tagged(Mesh mesh, Organ organ, Bone bone, float warmth) {
     for (Vertex& vertex : mesh.vertices) {
         vertex.uv = {(static_cast<float>(organ) + 0.5f) / kOrganCount, 0.5f};
-        vertex.color = Vec4(Vec3(warmth * (0.93f + 0.07f * noise::Value(vertex.position * 45.0f))), 1);
+        vertex.color =
+            Vec4(Vec3(warmth * (0.93f + 0.07f * noise::Value(vertex.position * 45.0f))), 1);
     }
     return mesh.Bind(IndexOf(bone));
 }
@@ -29,7 +31,8 @@ Mesh Tagged(Mesh mesh, Organ organ, Bone bone, float warmth) {
 Mesh Heart(const Species& species) {
     Mesh heart = Shaped(6, [&](Vec3 ball) {
         const float girth = 0.86f + 0.3f * ball.y;
-        return species.InChest({ball.x * girth * 0.4f, 0.27f + ball.y * 0.155f, -0.03f + ball.z * girth * 0.135f + ball.y * 0.05f});
+        return species.InChest({ball.x * girth * 0.4f, 0.27f + ball.y * 0.155f,
+                                -0.03f + ball.z * girth * 0.135f + ball.y * 0.05f});
     });
     const float radius = (species.InChest({0, 1, 0}).y - species.InChest(Vec3(0)).y) * 0.035f;
     std::vector<Vec4> vessel;
@@ -44,7 +47,8 @@ Mesh Lung(const Species& species, float side) {
     Mesh lung = Shaped(6, [&](Vec3 ball) {
         const float depth = 0.195f - 0.05f * ball.z;
         const float height = 0.6f + ball.y * depth - 0.05f * ball.z * ball.z * ball.z;
-        return species.InChest({side * (0.33f + ball.x * (0.27f - 0.07f * ball.y)), height, -0.3f + ball.z * 0.33f - ball.y * 0.07f});
+        return species.InChest({side * (0.33f + ball.x * (0.27f - 0.07f * ball.y)), height,
+                                -0.3f + ball.z * 0.33f - ball.y * 0.07f});
     });
     return side < 0 ? lung.Flip() : lung;
 }
@@ -56,7 +60,8 @@ Mesh Brain(const Anatomy& anatomy) {
     const Vec3 centre(0, eye.y * 0.5f, eye.z * 0.36f);
     const float room = -anatomy.body.Distance(head.ToBody(centre)) / head.length;
     return Shaped(5, [&](Vec3 ball) {
-        const float cleft = 1 - 0.18f * SmoothStep(0.35f, 0, std::abs(ball.x)) * std::max(ball.y, 0.0f);
+        const float cleft =
+            1 - 0.18f * SmoothStep(0.35f, 0, std::abs(ball.x)) * std::max(ball.y, 0.0f);
         return head.ToBody(centre + ball * Vec3(0.72f, 0.62f * cleft, 0.88f) * room);
     });
 }
@@ -70,6 +75,14 @@ Mesh BuildOrgans(const Anatomy& anatomy) {
         organs.Append(Tagged(Lung(anatomy.species, side), Organ::Lung, Bone::Ribs, 0.45f));
     }
     return organs.SmoothNormals().Optimize();
+}
+
+Image HeatRamp() {
+    // The game gives a living body the left half, organs the last third and a carcass a fifth.
+    const std::vector<Vec3> colors{Rgb(0x1A1448), Rgb(0x5030A0), Rgb(0x7C2A8C), Rgb(0x9E1A2C),
+                                   Rgb(0xDC4818), Rgb(0xFA8420), Rgb(0xFC9C24), Rgb(0xFFB830),
+                                   Rgb(0xFFD85C), Rgb(0xFFF0B4), Rgb(0xFFFFFF)};
+    return Image(256, 2).Fill([&](Vec2 uv) { return Vec4(Spline(colors, uv.x), 1); });
 }
 
 Image OrganMask() {

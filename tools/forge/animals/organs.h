@@ -12,4 +12,7 @@ Mesh BuildOrgans(const Anatomy& anatomy);
 /// The colours by which a shot tells the organs apart; the same for every species.
 Image OrganMask();
 
+/// The colours of a body seen through the goggles, from cold on the left to hot.
+Image HeatRamp();
+
 }  // namespace forge::animals

@@ -11,8 +11,8 @@ namespace forge::animals {
 /// jaw and the tail, and ears, teeth, claws, long hair and wings for those that have them.
 std::vector<Piece> BuildPieces(const Anatomy& anatomy);
 
-/// The whole animal as one mesh. Where the texture's alpha cuts a shape out of a sheet, the
-/// vertices' alpha is 0.
+/// The whole animal as one mesh. A vertex's red is how warm it looks through the goggles, and its
+/// alpha is 0 where the texture's alpha cuts a shape out of a sheet.
 Mesh Assemble(const std::vector<Piece>& pieces);
 
 }  // namespace forge::animals

@@ -18,7 +18,8 @@ void WriteTextures(Job& job, const Creature& creature) {
     if (coats.boss) job.Write(paths.bossCoat, *coats.boss);
     if (species.legs) job.Write(paths.mask, coats.mask);
     if (species.horns) job.Write(paths.hornPaint, PaintHorns(*species.horns, species.colors));
-    if (species.bossHorns) job.Write(paths.bossHornPaint, PaintHorns(*species.bossHorns, species.bossColors));
+    if (species.bossHorns)
+        job.Write(paths.bossHornPaint, PaintHorns(*species.bossHorns, species.bossColors));
 }
 
 void MakeSpecies(Job& job, const std::string& name) {
@@ -36,8 +37,13 @@ void MakeSpecies(Job& job, const std::string& name) {
 
 void AddJobs(Plan& plan) {
     const std::vector<std::string> names = plan.List("species");
-    for (const std::string& name : names) plan.Add(name, [name](Job& job) { MakeSpecies(job, name); });
-    plan.Add("organ_mask", [](Job& job) { job.Write(Paths::kOrganMask, OrganMask()); });
+    for (const std::string& name : names)
+        plan.Add(name, [name](Job& job) { MakeSpecies(job, name); });
+    plan.Add("shared", [](Job& job) {
+        job.Write(Paths::kOrganMask, OrganMask());
+        job.Write("Shader/Thermal_Animal", HeatRamp());
+        job.Write("Shader/Thermal_Animal.texture", Yaml{{"wrap", "Clamp"}, {"mips", false}});
+    });
     AddSheets(plan, names);
 }
 

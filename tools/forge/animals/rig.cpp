@@ -9,13 +9,19 @@ namespace {
 constexpr float kSettling = 0.025f;
 /// How many statures a shoulder blade or a hip may slide to help a leg reach.
 constexpr float kMostSlide = 0.13f;
+/// Degrees by which the hock straightens when a hind leg trails.
+constexpr float kHockOpening = 24;
 
-Quat Pitch(float degrees) { return AxisAngle(kRight, degrees); }
+Quat Pitch(float degrees) {
+    return AxisAngle(kRight, degrees);
+}
 
 /// The three long bones of a leg at rest, which bend together by one angle.
 struct Linkage {
     /// A foreleg gives at the elbow alone. A hind leg folds like a Z.
-    Vec2 Angles(float bend) const { return isFore ? Vec2(-bend, fold) : Vec2(bend + fold * 0.3f, -bend * 1.05f - fold); }
+    Vec2 Angles(float bend) const {
+        return isFore ? Vec2(-bend, fold) : Vec2(bend + fold * 0.3f, -bend * 1.05f - fold);
+    }
 
     Vec3 Reach(float bend) const {
         const Vec2 angles = Angles(bend);
@@ -44,14 +50,17 @@ struct Linkage {
     float fold;
 };
 
-float SwingOf(Vec3 direction) { return glm::degrees(std::atan2(-direction.z, -direction.y)); }
+float SwingOf(Vec3 direction) {
+    return glm::degrees(std::atan2(-direction.z, -direction.y));
+}
 
 }  // namespace
 
 Vec3 Deformed(const Vertex& vertex, const PerBone<Mat4>& deformation) {
     Vec3 position(0);
     for (int slot = 0; slot < 4; ++slot) {
-        position += TransformPoint(deformation[vertex.bones[slot]], vertex.position) * vertex.weights[slot];
+        position +=
+            TransformPoint(deformation[vertex.bones[slot]], vertex.position) * vertex.weights[slot];
     }
     return position;
 }
@@ -69,7 +78,8 @@ Rig::Rig(const Species& source, const Mesh& shape, float ground)
         const PartShares parts = PartShares::Of(vertex);
         if (parts[Part::Body] > 0.9f) trunk_.push_back(vertex);
         if (parts[Part::Head] > 0.5f) head_.push_back(vertex);
-        if (parts[Part::Tail] > 0.5f && vertex.bones[0] != IndexOf(Bone::TailBase)) tail_.push_back(vertex);
+        if (parts[Part::Tail] > 0.5f && vertex.bones[0] != IndexOf(Bone::TailBase))
+            tail_.push_back(vertex);
     }
 }
 
@@ -120,7 +130,8 @@ void Rig::BendBody(Posture& posture, const Stance& stance) const {
     }
     for (const int side : {0, 1}) {
         const auto onSide = [&](Bone bone, Vec3 degrees) {
-            turn(side == 0 ? bone : LeftTwin(bone), side == 0 ? degrees : degrees * Vec3(1, -1, -1));
+            turn(side == 0 ? bone : LeftTwin(bone),
+                 side == 0 ? degrees : degrees * Vec3(1, -1, -1));
         };
         onSide(Bone::RightEar, Vec3(-0.6f, 0.8f, -0.2f) * stance.ears[side]);
         onSide(Bone::RightWing, {0, stance.wings.z * 0.4f, stance.wings.x});
@@ -150,17 +161,21 @@ void Rig::PlaceLeg(Posture& posture, int leg, const Stance& stance, const Mat4& 
     toe = glm::mix(toe, TransformPoint(girdle, toe), footing.carried);
     const float floor = toeBall.w * 1.2f * footing.carried;
     toe.y = std::max(floor, Lerp(toe.y, floor, 0.55f * stance.fallen * footing.carried));
-    const Quat footTurn = engine::Slerp(Quat(1, 0, 0, 0), girdleTurn, footing.carried) * Pitch(footing.tilt);
+    const Quat footTurn =
+        engine::Slerp(Quat(1, 0, 0, 0), girdleTurn, footing.carried) * Pitch(footing.tilt);
     Vec3 fetlock = toe + footTurn * (joints_[top + 3] - restingToe);
     fetlock.y = std::max(fetlock.y, toeBall.w);
 
     // Then the leg, in the girdle's space. A shoulder blade rides along with its foot.
     const Vec3 goal = TransformPoint(glm::inverse(girdle), fetlock);
-    const Vec3 ride = IsFore(leg) ? Vec3(0, 0.25f, 0.16f) : Vec3(0, 0.06f, 0.05f);
+    const Vec3 ride = IsFore(leg) ? Vec3(0, 0.42f, 0.16f) : Vec3(0, 0.15f, 0.05f);
     Vec3 slide = glm::clamp((goal - joints_[top + 3]) * ride, -0.06f * stature, 0.06f * stature);
     const Vec3 wanted = goal - joints_[top] - slide;
-    const Linkage linkage{{rest_[top + 1].position, rest_[top + 2].position, rest_[top + 3].position},
-                          IsFore(leg), footing.fold};
+    const float trailing = SmoothStep(0.05f, 0.5f, (joints_[top + 3].z - goal.z) / stature);
+    const Linkage linkage{
+        {rest_[top + 1].position, rest_[top + 2].position, rest_[top + 3].position},
+        IsFore(leg),
+        footing.fold - (IsFore(leg) ? 0 : trailing * kHockOpening)};
     const float bend = linkage.BendFor(glm::length(wanted));
     const Vec3 reach = linkage.Reach(bend);
     const Quat swing = Pitch(SwingOf(wanted) - SwingOf(reach));
@@ -172,7 +187,8 @@ void Rig::PlaceLeg(Posture& posture, int leg, const Stance& stance, const Mat4& 
     posture[top] = {rest_[top].position + slide, aim};
     posture[top + 1].rotation = Pitch(angles.x);
     posture[top + 2].rotation = Pitch(angles.y);
-    posture[top + 3].rotation = glm::inverse(girdleTurn * aim * Pitch(angles.x + angles.y)) * footTurn;
+    posture[top + 3].rotation =
+        glm::inverse(girdleTurn * aim * Pitch(angles.x + angles.y)) * footTurn;
 }
 
 Vec3 Rig::Lowest(const Posture& posture, const std::vector<Vertex>& probes) const {
@@ -191,10 +207,13 @@ void Rig::Raise(Posture& posture, Bone bone, const std::vector<Vertex>& probes) 
         const Vec3 lowest = Lowest(posture, probes);
         if (lowest.y > ground_ - 0.001f) return;
         const PerBone<Mat4> deformation = Deformation(posture);
-        const Vec3 lever = (lowest - TransformPoint(deformation[bone], joints_[bone])) * Vec3(1, 0, 1);
+        const Vec3 lever =
+            (lowest - TransformPoint(deformation[bone], joints_[bone])) * Vec3(1, 0, 1);
         const float degrees = glm::degrees(std::atan2(ground_ - lowest.y, glm::length(lever)));
-        const Vec3 axis = glm::transpose(Mat3(deformation[ParentOf(bone)])) * Direction(glm::cross(lever, kUp));
-        posture[bone].rotation = AxisAngle(axis, std::min(degrees, kMostDegreesAtOnce)) * posture[bone].rotation;
+        const Vec3 axis =
+            glm::transpose(Mat3(deformation[ParentOf(bone)])) * Direction(glm::cross(lever, kUp));
+        posture[bone].rotation =
+            AxisAngle(axis, std::min(degrees, kMostDegreesAtOnce)) * posture[bone].rotation;
     }
 }
 

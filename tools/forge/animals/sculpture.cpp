@@ -45,7 +45,8 @@ public:
         // Drawing the diagonals in squares the slice off.
         const Vec2 squares = Vec2(offset / radii) * Vec2(offset / radii);
         if (const float sum = squares.x + squares.y; sum > 0) {
-            const float ratio = glm::mix(1.0f, std::sqrt(glm::length(squares) / sum), profile_.boxiness);
+            const float ratio =
+                glm::mix(1.0f, std::sqrt(glm::length(squares) / sum), profile_.boxiness);
             offset *= Vec3(ratio, ratio, 1);
         }
         return sdf::Ellipsoid(offset, Vec3(0), radii);
@@ -69,17 +70,21 @@ sdf::Field FieldOf(const Lump& lump) {
     };
 }
 
-Vec3 CentreOf(const Lump& lump) { return (lump.from + lump.to) / 2.0f; }
+Vec3 CentreOf(const Lump& lump) {
+    return (lump.from + lump.to) / 2.0f;
+}
 
 float ReachOf(const Lump& lump) {
     return glm::distance(Vec3(lump.from), Vec3(lump.to)) / 2 +
-           std::max(lump.from.w, lump.to.w) * std::max({lump.squash.x, lump.squash.y, lump.squash.z});
+           std::max(lump.from.w, lump.to.w) *
+               std::max({lump.squash.x, lump.squash.y, lump.squash.z});
 }
 
 }  // namespace
 
 void Sculpture::Add(const Lump& lump) {
-    Add({FieldOf(lump), CentreOf(lump), ReachOf(lump), lump.blend, lump.hollow, lump.bone}, nullptr);
+    Add({FieldOf(lump), CentreOf(lump), ReachOf(lump), lump.blend, lump.hollow, lump.bone},
+        nullptr);
 }
 
 void Sculpture::Add(const Lump& lump, const Head& head) {

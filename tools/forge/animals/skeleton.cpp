@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kTwinDistance = IndexOf(Bone::LeftEar) - IndexOf(Bone::RightEar);
 
-Bone RightTwin(Bone bone) { return bone >= Bone::LeftEar ? bone + -kTwinDistance : bone; }
+Bone RightTwin(Bone bone) {
+    return bone >= Bone::LeftEar ? bone + -kTwinDistance : bone;
+}
 
 /// Shoulders and thighs are flesh of the trunk: a leg begins at the elbow or the stifle.
 Part PartOf(Bone anySide) {

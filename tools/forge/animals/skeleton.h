@@ -12,17 +12,48 @@ struct Species;
 /// Every bone that any animal has, parents before children. The names are those of the nodes.
 /// Limbs come right side first, and each left bone follows its twin at a fixed distance.
 enum class Bone {
-    Spine, Hips, Chest, Ribs, Heart, NeckBase, NeckMiddle, Head, Jaw, TailBase, TailMiddle, TailTip,
-    RightEar, RightWing, RightWingTip,
-    RightShoulder, RightForearm, RightForeCannon, RightForeFoot,
-    RightThigh, RightShin, RightHindCannon, RightHindFoot,
-    LeftEar, LeftWing, LeftWingTip,
-    LeftShoulder, LeftForearm, LeftForeCannon, LeftForeFoot,
-    LeftThigh, LeftShin, LeftHindCannon, LeftHindFoot,
+    Spine,
+    Hips,
+    Chest,
+    Ribs,
+    Heart,
+    NeckBase,
+    NeckMiddle,
+    Head,
+    Jaw,
+    TailBase,
+    TailMiddle,
+    TailTip,
+    RightEar,
+    RightWing,
+    RightWingTip,
+    RightShoulder,
+    RightForearm,
+    RightForeCannon,
+    RightForeFoot,
+    RightThigh,
+    RightShin,
+    RightHindCannon,
+    RightHindFoot,
+    LeftEar,
+    LeftWing,
+    LeftWingTip,
+    LeftShoulder,
+    LeftForearm,
+    LeftForeCannon,
+    LeftForeFoot,
+    LeftThigh,
+    LeftShin,
+    LeftHindCannon,
+    LeftHindFoot,
 };
 
-constexpr int IndexOf(Bone bone) { return static_cast<int>(bone); }
-constexpr Bone operator+(Bone bone, int steps) { return static_cast<Bone>(IndexOf(bone) + steps); }
+constexpr int IndexOf(Bone bone) {
+    return static_cast<int>(bone);
+}
+constexpr Bone operator+(Bone bone, int steps) {
+    return static_cast<Bone>(IndexOf(bone) + steps);
+}
 
 inline constexpr int kBoneCount = IndexOf(Bone::LeftHindFoot) + 1;
 
@@ -34,7 +65,9 @@ struct PerBone : std::array<Value, kBoneCount> {
     const Value& operator[](Bone bone) const { return (*this)[IndexOf(bone)]; }
 };
 
-constexpr bool IsRightSide(Bone bone) { return bone >= Bone::RightEar && bone < Bone::LeftEar; }
+constexpr bool IsRightSide(Bone bone) {
+    return bone >= Bone::RightEar && bone < Bone::LeftEar;
+}
 
 /// The left twin of a bone of the right side; any other bone is its own twin.
 constexpr Bone LeftTwin(Bone bone) {
@@ -61,7 +94,9 @@ struct PartShares {
 /// Where each bone rests, in the model's space. No bone is turned or scaled at rest.
 PerBone<Vec3> RestingJoints(const Species& species);
 
-inline Vec3 Mirrored(Vec3 point) { return {-point.x, point.y, point.z}; }
+inline Vec3 Mirrored(Vec3 point) {
+    return {-point.x, point.y, point.z};
+}
 
 /// A mesh of the right half with its mirror image, which follows the left bones and shares the
 /// texture.

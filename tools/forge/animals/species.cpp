@@ -36,7 +36,9 @@ Vec3 ReadPoint(const DataNode& node) {
     return {point.z, point.y, point.x};
 }
 
-Vec3 ReadTriple(const DataNode& node) { return node.As<Vec3>(); }
+Vec3 ReadTriple(const DataNode& node) {
+    return node.As<Vec3>();
+}
 
 float ReadPositive(const DataNode& node) {
     const float value = node.As<float>();
@@ -96,18 +98,18 @@ Lump ReadLump(const DataNode& node) {
 Eye ReadEye(const DataNode& node) {
     node.AllowOnly({"at", "size", "open", "slant", "gaze", "pupil", "brow"});
     const Eye usual;
-    return {ReadPoint(node["at"]),          ReadPositive(node["size"]),
-            node.Get("open", usual.open),   node.Get("slant", usual.slant),
-            node.Get("gaze", usual.gaze),   node.Get("pupil", usual.pupil),
+    return {ReadPoint(node["at"]),        ReadPositive(node["size"]),
+            node.Get("open", usual.open), node.Get("slant", usual.slant),
+            node.Get("gaze", usual.gaze), node.Get("pupil", usual.pupil),
             node.Get("brow", usual.brow)};
 }
 
 Ear ReadEar(const DataNode& node) {
     node.AllowOnly({"root", "tip", "width", "point", "base", "facing"});
     const Ear usual;
-    return {ReadPoint(node["root"]),        ReadPoint(node["tip"]),
-            ReadPositive(node["width"]),    node.Get("point", usual.point),
-            node.Get("base", usual.base),   node.Get("facing", usual.facing)};
+    return {ReadPoint(node["root"]),      ReadPoint(node["tip"]),
+            ReadPositive(node["width"]),  node.Get("point", usual.point),
+            node.Get("base", usual.base), node.Get("facing", usual.facing)};
 }
 
 Head ReadHead(const DataNode& node, Vec3 origin) {
@@ -202,7 +204,8 @@ Fur ReadFur(const DataNode& node) {
 
 Crest ReadCrest(const DataNode& node) {
     node.AllowOnly({"path", "lean", "ragged"});
-    return {ReadList(node["path"], 2, ReadTriple), node.Get("lean", 0.0f), node.Get("ragged", 0.5f)};
+    return {ReadList(node["path"], 2, ReadTriple), node.Get("lean", 0.0f),
+            node.Get("ragged", 0.5f)};
 }
 
 Beam ReadBeam(const DataNode& node) {
@@ -213,9 +216,12 @@ Beam ReadBeam(const DataNode& node) {
 
 Horns ReadHorns(const DataNode& node) {
     node.AllowOnly({"root", "size", "beams", "sides", "rings", "tusks"});
-    return {ReadPoint(node["root"]),           node.Get("size", 1.0f),
-            ReadList(node["beams"], 1, ReadBeam), std::max(node.Get("sides", 6), 3),
-            node.Get("rings", 0.0f),           node.Get("tusks", false)};
+    return {ReadPoint(node["root"]),
+            node.Get("size", 1.0f),
+            ReadList(node["beams"], 1, ReadBeam),
+            std::max(node.Get("sides", 6), 3),
+            node.Get("rings", 0.0f),
+            node.Get("tusks", false)};
 }
 
 Gait ReadGait(const DataNode& node) {
@@ -226,7 +232,8 @@ Gait ReadGait(const DataNode& node) {
 Palette ReadPalette(const DataNode& recipe) {
     const DataNode& node = recipe["colors"];
     Palette palette;
-    for (const auto& [name, color] : node.Entries()) palette[name] = color.As<engine::Color>().Rgb();
+    for (const auto& [name, color] : node.Entries())
+        palette[name] = color.As<engine::Color>().Rgb();
 
     const auto require = [&](std::initializer_list<const char*> names) {
         for (const char* name : names) {
@@ -259,8 +266,9 @@ void ReadCoat(Species& species, const DataNode& recipe) {
 }  // namespace
 
 Section Species::TrunkAt(float forward) const {
-    const auto next = std::find_if(trunk.begin() + 1, trunk.end() - 1,
-                                   [&](const Section& section) { return section.forward > forward; });
+    const auto next = std::find_if(trunk.begin() + 1, trunk.end() - 1, [&](const Section& section) {
+        return section.forward > forward;
+    });
     const Section& last = *(next - 1);
     return Lerp(last, *next, InverseLerp(last.forward, next->forward, forward));
 }
@@ -275,9 +283,10 @@ Vec3 Species::InChest(Vec3 shares) const {
 
 Species ReadSpecies(std::string name, const DataNode& own, const DataNode& family) {
     const DataNode recipe = Overlaid(family, own);
-    recipe.AllowOnly({"family", "trunk", "keel", "neck", "neckWidth", "tail", "lumps", "head",
-                      "legs", "wings", "horns", "colors", "hair", "grizzle", "shading", "marks",
-                      "face", "features", "fur", "crest", "gait", "temper", "charges", "boss"});
+    recipe.AllowOnly({"family", "trunk",   "keel",    "neck",   "neckWidth", "tail",
+                      "lumps",  "head",    "legs",    "wings",  "horns",     "colors",
+                      "hair",   "grizzle", "shading", "marks",  "face",      "features",
+                      "fur",    "crest",   "gait",    "temper", "charges",   "boss"});
     Species species;
     species.name = std::move(name);
     species.trunk = ReadSections(recipe["trunk"]);

@@ -10,13 +10,15 @@
 #include "forge/animals/skeleton.h"
 
 /// What a recipe says of an animal; docs/content.md explains the keys. Only the right half (x >= 0)
-/// is described. Lengths are metres, but head lengths on the head. A `Vec4` is a point and a radius.
+/// is described. Lengths are metres, but head lengths on the head. A `Vec4` is a point and a
+/// radius.
 namespace forge::animals {
 
 /// A slice across a trunk, a skull or a jaw.
 struct Section {
     friend Section operator+(const Section& a, const Section& b) {
-        return {a.forward + b.forward, a.top + b.top, a.bottom + b.bottom, a.halfWidth + b.halfWidth};
+        return {a.forward + b.forward, a.top + b.top, a.bottom + b.bottom,
+                a.halfWidth + b.halfWidth};
     }
     friend Section operator*(const Section& a, float factor) {
         return {a.forward * factor, a.top * factor, a.bottom * factor, a.halfWidth * factor};
@@ -135,7 +137,7 @@ struct Mark {
     bool bare = false;  ///< Skin or horn, without hair.
     Area area;
     std::optional<Stripes> stripes;
-    std::optional<Vec2> spots;  ///< Spacing, and radius as a share of it.
+    std::optional<Vec2> spots;    ///< Spacing, and radius as a share of it.
     std::optional<float> mottle;  ///< The size of its clouds.
 };
 
@@ -183,10 +185,13 @@ using Palette = std::map<std::string, Vec3>;
 
 struct Species {
     /// The height of the hips, which is the unit of every movement.
-    float Stature() const { return legs ? legs->hind[0].y : trunk.back().forward - trunk[0].forward; }
+    float Stature() const {
+        return legs ? legs->hind[0].y : trunk.back().forward - trunk[0].forward;
+    }
     /// The slice of the trunk at a place along it.
     Section TrunkAt(float forward) const;
-    /// x from the midline to the flank, y from breastbone to back, z in chest depths from the elbow.
+    /// x from the midline to the flank, y from breastbone to back, z in chest depths from the
+    /// elbow.
     Vec3 InChest(Vec3 shares) const;
 
     std::string name;
@@ -216,6 +221,7 @@ struct Species {
 };
 
 /// Reads a recipe laid over that of its `family`. Throws `engine::DataError` for a bad one.
-Species ReadSpecies(std::string name, const engine::DataNode& recipe, const engine::DataNode& family);
+Species ReadSpecies(std::string name, const engine::DataNode& recipe,
+                    const engine::DataNode& family);
 
 }  // namespace forge::animals

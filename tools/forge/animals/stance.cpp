@@ -10,15 +10,16 @@ Stance Zip(const Stance& a, const Stance& b, Combine combine) {
         for (int i = 0; i < first.length(); ++i) first[i] = combine(first[i], second[i]);
         return first;
     };
-    Stance result{each(a.shift, b.shift), each(a.turn, b.turn),   combine(a.arch, b.arch),
-                  combine(a.curl, b.curl), each(a.neck, b.neck),   each(a.head, b.head),
-                  combine(a.jaw, b.jaw),   each(a.ears, b.ears),   each(a.tail, b.tail),
+    Stance result{each(a.shift, b.shift),  each(a.turn, b.turn),       combine(a.arch, b.arch),
+                  combine(a.curl, b.curl), each(a.neck, b.neck),       each(a.head, b.head),
+                  combine(a.jaw, b.jaw),   each(a.ears, b.ears),       each(a.tail, b.tail),
                   each(a.wings, b.wings),  combine(a.fallen, b.fallen)};
     for (int leg = 0; leg < kLegCount; ++leg) {
         const Footing& first = a.feet[leg];
         const Footing& second = b.feet[leg];
         result.feet[leg] = {each(first.offset, second.offset), combine(first.tilt, second.tilt),
-                            combine(first.fold, second.fold), combine(first.carried, second.carried)};
+                            combine(first.fold, second.fold),
+                            combine(first.carried, second.carried)};
     }
     return result;
 }
@@ -27,7 +28,8 @@ Stance Zip(const Stance& a, const Stance& b, Combine combine) {
 Stance SlopeAt(const Timeline& keys, std::size_t key) {
     if (key == 0 || key + 1 == keys.size()) return {};
     const auto slopeAfter = [&](std::size_t first) {
-        return (keys[first + 1].second + keys[first].second * -1) * (1 / (keys[first + 1].first - keys[first].first));
+        return (keys[first + 1].second + keys[first].second * -1) *
+               (1 / (keys[first + 1].first - keys[first].first));
     };
     return Zip(slopeAfter(key - 1), slopeAfter(key),
                [](float in, float out) { return in * out > 0 ? 2 * in * out / (in + out) : 0; });
@@ -35,7 +37,9 @@ Stance SlopeAt(const Timeline& keys, std::size_t key) {
 
 }  // namespace
 
-Stance operator+(const Stance& a, const Stance& b) { return Zip(a, b, std::plus()); }
+Stance operator+(const Stance& a, const Stance& b) {
+    return Zip(a, b, std::plus());
+}
 
 Stance operator*(const Stance& stance, float factor) {
     return Zip(stance, stance, [factor](float number, float) { return number * factor; });

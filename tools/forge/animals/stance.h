@@ -19,12 +19,16 @@ struct Footing {
 /// The order of `Stance::feet`.
 enum Leg { kRightFore, kLeftFore, kRightHind, kLeftHind, kLegCount };
 
-constexpr bool IsFore(int leg) { return leg < kRightHind; }
-constexpr bool IsRight(int leg) { return leg == kRightFore || leg == kRightHind; }
+constexpr bool IsFore(int leg) {
+    return leg < kRightHind;
+}
+constexpr bool IsRight(int leg) {
+    return leg == kRightFore || leg == kRightHind;
+}
 
 /// A posture in an animator's terms, which suits any species: all zero is standing square, lengths
-/// are in statures and angles in degrees. Turns are (pitch down, yaw right, roll onto the left side).
-/// Stances add up, so that one movement can be laid over another.
+/// are in statures and angles in degrees. Turns are (pitch down, yaw right, roll onto the left
+/// side). Stances add up, so that one movement can be laid over another.
 struct Stance {
     Vec3 shift{0};
     Vec3 turn{0};
@@ -33,10 +37,10 @@ struct Stance {
     Vec3 neck{0};
     Vec3 head{0};  ///< Its pitch does not follow the neck's.
     float jaw = 0;
-    Vec2 ears{0};  ///< How far back the right and the left one lie.
-    Vec2 tail{0};  ///< Up, and to the right.
-    Vec3 wings{0};      ///< Up at the shoulder, up at the wrist, and swept back.
-    float fallen = 0;   ///< At 1 the trunk rests on the ground, whatever `shift` says.
+    Vec2 ears{0};      ///< How far back the right and the left one lie.
+    Vec2 tail{0};      ///< Up, and to the right.
+    Vec3 wings{0};     ///< Up at the shoulder, up at the wrist, and swept back.
+    float fallen = 0;  ///< At 1 the trunk rests on the ground, whatever `shift` says.
     std::array<Footing, kLegCount> feet{};
 };
 

@@ -22,7 +22,9 @@ Yaml AntlerColliders(const Species& species) {
     for (const float side : {1.0f, -1.0f}) {
         for (int span = 0; span < kSpans; ++span) {
             const auto at = [&](float step) {
-                return (Spline(beam, (static_cast<float>(span) + step) / kSpans) - Vec4(species.head.origin, 0)) * Vec4(side, 1, 1, 1);
+                return (Spline(beam, (static_cast<float>(span) + step) / kSpans) -
+                        Vec4(species.head.origin, 0)) *
+                       Vec4(side, 1, 1, 1);
             };
             const Vec3 along = at(1) - at(0);
             const float radius = at(0.5f).w + species.horns->beams[0].spiral.y / 2;
@@ -30,7 +32,10 @@ Yaml AntlerColliders(const Species& species) {
                                  {"layer", kAntlerLayer},
                                  {"position", Vec3(at(0) + at(0.5f) + at(1)) / 3.0f},
                                  {"rotation", engine::ToEuler(RotationBetween(kUp, along))},
-                                 {"CapsuleCollider", {{"radius", radius}, {"height", glm::length(along) + radius}, {"isTrigger", true}}}});
+                                 {"CapsuleCollider",
+                                  {{"radius", radius},
+                                   {"height", glm::length(along) + radius},
+                                   {"isTrigger", true}}}});
         }
     }
     return colliders;
@@ -73,10 +78,11 @@ Vec4 EnclosingSphere(const Creature& creature) {
 
 Yaml Wrapper(const Creature& creature) {
     const Vec4 sphere = EnclosingSphere(creature);
-    Yaml wrapper{{"template", Paths(creature.species.name).model},
-                 {"layers", kAnimalLayer},
-                 {"ClipPlayer", {{"playOnEnable", false}}},
-                 {"SphereCollider", {{"center", Vec3(sphere)}, {"radius", sphere.w}, {"isTrigger", true}}}};
+    Yaml wrapper{
+        {"template", Paths(creature.species.name).model},
+        {"layers", kAnimalLayer},
+        {"ClipPlayer", {{"playOnEnable", false}}},
+        {"SphereCollider", {{"center", Vec3(sphere)}, {"radius", sphere.w}, {"isTrigger", true}}}};
     if (const Yaml antlers = AntlerColliders(creature.species); !antlers.IsEmpty()) {
         wrapper["override"]["Spine/Chest/NeckBase/NeckMiddle/Head"]["children"] = antlers;
     }
@@ -122,7 +128,8 @@ Yaml AttackCamera(const Creature& creature) {
 
         // A clip turns exactly as far as it is written, so the angles must not wrap.
         const Vec3 wrapped = engine::ToEuler(view.rotation);
-        for (int axis = 0; axis < 3; ++axis) angles[axis] += engine::AngleBetween(angles[axis], wrapped[axis]);
+        for (int axis = 0; axis < 3; ++axis)
+            angles[axis] += engine::AngleBetween(angles[axis], wrapped[axis]);
         track["position"].Add(Yaml::List{time, view.position});
         track["rotation"].Add(Yaml::List{time, angles});
     }

@@ -5,7 +5,7 @@
 uniform float _Offset;
 
 vec4 OffsetToClip(vec3 world) {
-    const float metresPerUnit = 0.4;
+    const float metresPerUnit = 0.6;
     vec3 toEye = uEye - world;
     float range = max(length(toEye), 1e-3);
     float pull = _Offset * metresPerUnit * min(range / 4.0, 1.0);

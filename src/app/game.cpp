@@ -1,12 +1,43 @@
 #include "app/game.h"
 
+#include <cstdlib>
 #include <utility>
 
+#include "app/wiring/wiring.h"
+#include "content/assets/download_manager.h"
+#include "content/registration.h"
 #include "engine/scene/scene_loader.h"
+#include "framework/registration.h"
+#include "missions/registration.h"
+#include "profile/registration.h"
 
 namespace kestrova {
+namespace {
+
+std::string ContentServer() {
+    const char* setting = std::getenv("KESTROVA_CONTENT_SERVER");
+    std::string address = setting ? setting : "";
+    if (!address.empty() && !address.ends_with('/')) address += '/';
+    return address;
+}
+
+}  // namespace
+
+void SetUpGame() {
+    RegisterFrameworkComponents();
+    RegisterContentComponents();
+    RegisterProfileComponents();
+    RegisterMissionComponents();
+
+    ConnectFramework();
+    ConnectContent();
+    ConnectProfile();
+
+    DownLoadManager::DownLoadUri = ContentServer();
+}
 
 void StartGame(std::string scene) {
+    SetUpGame();
     engine::SceneLoader::Get().Load(std::move(scene));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "content/data/gear_state.h"
@@ -23,6 +24,8 @@ public:
     virtual int TipIndex() { return 0; }
     virtual void SaveTipIndex(int /*index*/) {}
     virtual bool LowestDeviceUsesLowScenes() { return true; }
+    virtual std::string WeaponInUse() { return {}; }
+    virtual int WeaponModelsToKeep() { return 0; }
     virtual void InitAchievement() {}
 
     // The mission's navigation nodes.

@@ -14,27 +14,38 @@ using enum AchievementData::AchievementType;
 constexpr float kToastSeconds = 2;
 constexpr unsigned kFieldMask = 7;
 
-StoredInt ClaimedGrade(const AchievementData& row) { return {row.achievementName + "_grade", -1}; }
+StoredInt ClaimedGrade(const AchievementData& row) {
+    return {row.achievementName + "_grade", -1};
+}
 
-StoredInt AnnouncedGrade(const AchievementData& row) { return {row.achievementName + "_tips", -1}; }
+StoredInt AnnouncedGrade(const AchievementData& row) {
+    return {row.achievementName + "_tips", -1};
+}
 
-bool IsClaimable(const AchievementData& row) { return row.getGrade < row.currentGrade; }
+bool IsClaimable(const AchievementData& row) {
+    return row.getGrade < row.currentGrade;
+}
 
 void MarkAnnounced(AchievementData& row) {
     row.currentTipsIndex = row.currentGrade;
     AnnouncedGrade(row).Set(row.currentTipsIndex);
 }
 
-unsigned FieldShift(int type) { return 3 * static_cast<unsigned>(type) % 32; }
+unsigned FieldShift(int type) {
+    return 3 * static_cast<unsigned>(type) % 32;
+}
 
-bool CountsKill(const AchievementData& row, const AnimalData& animal, const LevelData& mission, const WeaponData& weapon) {
+bool CountsKill(const AchievementData& row, const AnimalData& animal, const LevelData& mission,
+                const WeaponData& weapon) {
     const std::string& wanted = row.achievementRequire1;
     const bool isRightWeapon = engine::EnumName(weapon.weaponType) == wanted;
     switch (row.achievementType) {
         case ANIMAL_COUNT: return engine::Contains(animal.AnimalName, wanted);
         case ANIMAL_WEAPON_COUNT: return isRightWeapon;
-        case ANIMAL_ENVIRONMENT_COUNT: return !wanted.empty() && engine::Contains(mission.ScenceName, wanted);
-        case ANIMAL_WEAPON_BIRD: return animal.animalType == AnimalData::AnimalType::Bird && isRightWeapon;
+        case ANIMAL_ENVIRONMENT_COUNT:
+            return !wanted.empty() && engine::Contains(mission.ScenceName, wanted);
+        case ANIMAL_WEAPON_BIRD:
+            return animal.animalType == AnimalData::AnimalType::Bird && isRightWeapon;
         case ANIMAL_RARE_COUNT: return mission.missionMode == LevelData::MissionMode::ChallengeMode;
         default: return false;
     }
@@ -51,7 +62,8 @@ bool AchievementManager::SaveAchievementCount(AchievementData& row, int n) {
     const std::vector<int> thresholds = row.GradeValue();
     const int lastGrade = static_cast<int>(thresholds.size()) - 1;
     const StoredInt stored{row.achievementName};
-    row.count = std::min(Saturate(std::int64_t{std::max(stored.Get(), 0)} + n), std::max(row.gradeThirdValue, thresholds.back()));
+    row.count = std::min(Saturate(std::int64_t{std::max(stored.Get(), 0)} + n),
+                         std::max(row.gradeThirdValue, thresholds.back()));
     stored.Set(row.count);
 
     row.getGrade = std::clamp(ClaimedGrade(row).Get(), -1, lastGrade);
@@ -61,9 +73,11 @@ bool AchievementManager::SaveAchievementCount(AchievementData& row, int n) {
     return IsClaimable(row);
 }
 
-AchievementManager::AchievementState AchievementManager::GetAchievementState(const AchievementData& row) {
+AchievementManager::AchievementState AchievementManager::GetAchievementState(
+    const AchievementData& row) {
     if (IsClaimable(row)) return AchievementState::WAIT_GET;
-    return row.getGrade + 1 >= std::ssize(row.GradeValue()) ? AchievementState::FINISH : AchievementState::GET;
+    return row.getGrade + 1 >= std::ssize(row.GradeValue()) ? AchievementState::FINISH
+                                                            : AchievementState::GET;
 }
 
 int AchievementManager::GetAchievementState() {
@@ -88,11 +102,14 @@ int AchievementManager::GetAchievementReward(AchievementData& row) {
     return reward;
 }
 
-int AchievementManager::GetValue(int state, int type) { return static_cast<int>(state >> FieldShift(type) & kFieldMask); }
+int AchievementManager::GetValue(int state, int type) {
+    return static_cast<int>(state >> FieldShift(type) & kFieldMask);
+}
 
 int AchievementManager::SetValue(int state, int type, int value) {
     const unsigned shift = FieldShift(type);
-    return static_cast<int>((state & ~(kFieldMask << shift)) | static_cast<unsigned>(value) << shift);
+    return static_cast<int>((state & ~(kFieldMask << shift)) | static_cast<unsigned>(value)
+                                                                   << shift);
 }
 
 void AchievementManager::showAchievementTips(AchievementData& row) {
@@ -109,7 +126,8 @@ void AchievementManager::showAchievement() {
     const AchievementData* latest = nullptr;
     for (AchievementData* row : std::exchange(mGetAchievementDataList, {})) {
         if (row->isTips()) {
-            HostCalls::FlurrySend(AnalyticsNames::FlurryAchievementEvent, row->achievementName, std::to_string(row->currentGrade));
+            HostCalls::FlurrySend(AnalyticsNames::FlurryAchievementEvent, row->achievementName,
+                                  std::to_string(row->currentGrade));
             latest = row;
         }
         MarkAnnounced(*row);
@@ -129,11 +147,12 @@ void AchievementManager::Count(const Condition& counts, int amount, Announce ann
 }
 
 void AchievementManager::Queue(Type type, int amount) {
-    Count([type](const AchievementData& row) { return row.achievementType == type; }, amount, Announce::Later);
+    Count([type](const AchievementData& row) { return row.achievementType == type; }, amount,
+          Announce::Later);
 }
 
-void AchievementManager::AddAchievement(const AnimalData& animal, const LevelData& mission, const WeaponData& weapon,
-                                        std::string_view organName) {
+void AchievementManager::AddAchievement(const AnimalData& animal, const LevelData& mission,
+                                        const WeaponData& weapon, std::string_view organName) {
     const auto counts = [&](const AchievementData& row) {
         if (organName.empty()) return CountsKill(row, animal, mission, weapon);
         return row.achievementType == ANIMAL_ORGAN_COUNT && row.achievementRequire1 == organName;
@@ -144,7 +163,8 @@ void AchievementManager::AddAchievement(const AnimalData& animal, const LevelDat
 void AchievementManager::AddAchievementBuyWeapon(const WeaponTableData& item) {
     const bool isSpecial = item.BaseData().weaponType > WeaponData::WeaponType::AnyWeapon;
     const auto counts = [isSpecial](const AchievementData& row) {
-        return row.achievementType == WEAPON_OWN_COUNT || (row.achievementType == WEAPON_BUY_SPEC && isSpecial);
+        return row.achievementType == WEAPON_OWN_COUNT ||
+               (row.achievementType == WEAPON_BUY_SPEC && isSpecial);
     };
     Count(counts, 1, Announce::Now);
 }
@@ -159,7 +179,8 @@ void AchievementManager::AddAchievementUpgradeWeapon(const WeaponTableData& item
 
 void AchievementManager::AddChievementRegionFinish(const LevelData& mission) {
     const auto counts = [&mission](const AchievementData& row) {
-        return row.achievementType == REGION_FINISH && engine::Contains(row.achievementRequire1, mission.RegionName);
+        return row.achievementType == REGION_FINISH &&
+               engine::Contains(row.achievementRequire1, mission.RegionName);
     };
     Count(counts, 1, Announce::Now);
 }

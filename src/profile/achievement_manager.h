@@ -30,7 +30,9 @@ public:
     static int GetAchievementIndex();
 
     /// The highest grade reached or claimed.
-    static int GetAchievement(const AchievementData& row) { return std::max(row.currentGrade, row.getGrade); }
+    static int GetAchievement(const AchievementData& row) {
+        return std::max(row.currentGrade, row.getGrade);
+    }
 
     /// The reward of the next grade to claim.
     static int GetReward(const AchievementData& row);
@@ -46,11 +48,14 @@ public:
     static void showAchievementTips(AchievementData& row);
     void showAchievement();
 
-    const std::vector<AchievementData*>& GetGetingAchievementList() const { return mGetAchievementDataList; }
+    const std::vector<AchievementData*>& GetGetingAchievementList() const {
+        return mGetAchievementDataList;
+    }
     void ClearGetingAchievementList() { mGetAchievementDataList.clear(); }
 
     /// A kill is reported once for each organ that the shot struck, and once with no organ.
-    void AddAchievement(const AnimalData& animal, const LevelData& mission, const WeaponData& weapon, std::string_view organName);
+    void AddAchievement(const AnimalData& animal, const LevelData& mission,
+                        const WeaponData& weapon, std::string_view organName);
     void AddAchievementBuyWeapon(const WeaponTableData& item);
     void AddAchievementUpgradeWeapon(const WeaponTableData& item);
     void AddChievementRegionFinish(const LevelData& mission);

@@ -16,7 +16,9 @@ constexpr float kClockJitter = 2.5f;
 
 }  // namespace
 
-void AudioManager::Describe(Description<AudioManager>& type) { type.Field("LoadClips", &AudioManager::LoadClips); }
+void AudioManager::Describe(Description<AudioManager>& type) {
+    type.Field("LoadClips", &AudioManager::LoadClips);
+}
 
 void AudioManager::OnWake() {
     SingletonDontDestoryVelmor::OnWake();
@@ -24,7 +26,8 @@ void AudioManager::OnWake() {
 
     // As children they share this object's life, across scenes and to its end.
     for (int i = 0; i < MAX_AUDIOS; ++i) {
-        mAudioSourceList[i] = Object().AddChild(fmt::format("Audios_{}", i)).AddComponent<SoundSource>();
+        mAudioSourceList[i] =
+            Object().AddChild(fmt::format("Audios_{}", i)).AddComponent<SoundSource>();
     }
 }
 
@@ -41,7 +44,8 @@ std::shared_ptr<engine::SoundClip> AudioManager::GetClips(std::string_view name)
         if (clip && clip->Name() == name) return clip;
     }
 
-    AssetBase* asset = AssetManager::Instance() ? AssetManager::Instance()->GetAsset(name) : nullptr;
+    AssetBase* asset =
+        AssetManager::Instance() ? AssetManager::Instance()->GetAsset(name) : nullptr;
     if (!asset) {
         Log::Warning("Audios Has NO{}", name);
         return nullptr;
@@ -64,13 +68,15 @@ void AudioManager::AddClipsLoad(AssetBase& asset) {
 }
 
 SoundSource& AudioManager::GetAudioSource() {
-    const auto idle = std::ranges::find_if(mAudioSourceList, [](SoundSource* one) { return !one->IsPlaying(); });
+    const auto idle =
+        std::ranges::find_if(mAudioSourceList, [](SoundSource* one) { return !one->IsPlaying(); });
     if (idle == mAudioSourceList.end()) Log::Warning("Audios Has Max");
     SoundSource& source = idle == mAudioSourceList.end() ? *mAudioSourceList.back() : **idle;
 
     // Nothing meant for its last clip may reach the next.
     for (AudioEvent& event : mCurrentAudioList) {
-        if (event.targetSource == &source && event.type != AudioEventType::DelayIn) event.isOver = true;
+        if (event.targetSource == &source && event.type != AudioEventType::DelayIn)
+            event.isOver = true;
     }
     std::erase(pausedLoops_, &source);
     source.Stop();
@@ -86,7 +92,8 @@ SoundSource* AudioManager::GetAudioSource(std::string_view name) const {
 }
 
 SoundSource* AudioManager::Start(const Request& request, float delay) {
-    if (!(request.isMusic ? PlayerSettings::ReadMusic() : PlayerSettings::ReadSound())) return nullptr;
+    if (!(request.isMusic ? PlayerSettings::ReadMusic() : PlayerSettings::ReadSound()))
+        return nullptr;
     const auto clip = GetClips(request.name);
     if (!clip) return nullptr;
 
@@ -99,7 +106,8 @@ SoundSource* AudioManager::Start(const Request& request, float delay) {
     }
 
     if (request.fadeOut > 0) {
-        mCurrentAudioList.push_back({AudioEventType::FadeOut, source, request.fadeOut, clip->Length(), request});
+        mCurrentAudioList.push_back(
+            {AudioEventType::FadeOut, source, request.fadeOut, clip->Length(), request});
     }
     if (request.fadeIn > 0) {
         source.volume = 0;
@@ -109,11 +117,13 @@ SoundSource* AudioManager::Start(const Request& request, float delay) {
     return &source;
 }
 
-void AudioManager::PlayMusic(std::string_view name, bool isLoop, float fadeIn, float fadeOut, float delay) {
+void AudioManager::PlayMusic(std::string_view name, bool isLoop, float fadeIn, float fadeOut,
+                             float delay) {
     Start({std::string(name), true, isLoop, fadeIn, fadeOut}, delay);
 }
 
-SoundSource* AudioManager::PlaySoundR(std::string_view name, bool isLoop, float fadeIn, float fadeOut, float delay) {
+SoundSource* AudioManager::PlaySoundR(std::string_view name, bool isLoop, float fadeIn,
+                                      float fadeOut, float delay) {
     return Start({std::string(name), false, isLoop, fadeIn, fadeOut}, delay);
 }
 
@@ -124,17 +134,24 @@ void AudioManager::PlaySoundOneShot(std::string_view name, float pitch, float vo
     }
 }
 
-void AudioManager::PlaySoundAdjustPitch(std::string_view name, float startPitch, float endPitch, float time) {
+void AudioManager::PlaySoundAdjustPitch(std::string_view name, float startPitch, float endPitch,
+                                        float time) {
     const Request request{std::string(name)};
     SoundSource* source = Start(request, 0);
     if (!source || time <= 0) return;
     source->pitch = startPitch;
-    mCurrentAudioList.push_back({AudioEventType::PitchOut, source, time, 0, request, startPitch, endPitch});
+    mCurrentAudioList.push_back(
+        {AudioEventType::PitchOut, source, time, 0, request, startPitch, endPitch});
 }
 
-void AudioManager::PlayMusicClock(std::string_view name, float fadeIn, float fadeOut, float delay, float time) {
+void AudioManager::PlayMusicClock(std::string_view name, float fadeIn, float fadeOut, float delay,
+                                  float time) {
     if (!PlayerSettings::ReadMusic()) return;
-    mCurrentAudioList.push_back({AudioEventType::Clock, nullptr, time, delay, {std::string(name), true, false, fadeIn, fadeOut}});
+    mCurrentAudioList.push_back({AudioEventType::Clock,
+                                 nullptr,
+                                 time,
+                                 delay,
+                                 {std::string(name), true, false, fadeIn, fadeOut}});
 }
 
 void AudioManager::FadeOutOrStop(SoundSource& source, float seconds) {
@@ -144,18 +161,21 @@ void AudioManager::FadeOutOrStop(SoundSource& source, float seconds) {
 
 void AudioManager::Stop(std::string_view name, float fadeOut) {
     for (SoundSource* source : mAudioSourceList) {
-        if (source->IsPlaying() && source->Clip()->Name() == name) return FadeOutOrStop(*source, fadeOut);
+        if (source->IsPlaying() && source->Clip()->Name() == name)
+            return FadeOutOrStop(*source, fadeOut);
     }
 }
 
 void AudioManager::StopAll(float time) {
     mCurrentAudioList.clear();
     pausedLoops_.clear();
-    for (SoundSource* source : mAudioSourceList) FadeOutOrStop(*source, source->IsPlaying() ? time : 0);
+    for (SoundSource* source : mAudioSourceList)
+        FadeOutOrStop(*source, source->IsPlaying() ? time : 0);
 }
 
 void AudioManager::CanCelDelay() {
-    std::erase_if(mCurrentAudioList, [](const AudioEvent& event) { return event.type == AudioEventType::DelayIn; });
+    std::erase_if(mCurrentAudioList,
+                  [](const AudioEvent& event) { return event.type == AudioEventType::DelayIn; });
 }
 
 void AudioManager::Pause() {
@@ -186,7 +206,8 @@ void AudioManager::Advance(std::size_t index, float seconds) {
     AudioEvent& event = mCurrentAudioList[index];
     SoundSource* source = event.targetSource;
     const float progress = engine::InverseLerp(0, event.time, event.currentTime);
-    const bool countsUp = event.type == AudioEventType::FadeIn || event.type == AudioEventType::PitchOut;
+    const bool countsUp =
+        event.type == AudioEventType::FadeIn || event.type == AudioEventType::PitchOut;
     event.currentTime += countsUp ? seconds : -seconds;
     event.isOver = countsUp ? event.currentTime >= event.time : event.currentTime <= 0;
 
@@ -198,14 +219,16 @@ void AudioManager::Advance(std::size_t index, float seconds) {
             break;
         case AudioEventType::FadeIn: source->volume = event.isOver ? 1 : progress; break;
         case AudioEventType::PitchOut:
-            source->pitch = engine::Lerp(event.startPitch, event.endPitch, event.currentTime / event.time);
+            source->pitch =
+                engine::Lerp(event.startPitch, event.endPitch, event.currentTime / event.time);
             break;
         case AudioEventType::DelayIn:
             if (event.isOver) Start(Request(event.request), 0);
             break;
         case AudioEventType::Clock:
             if (!std::exchange(event.isOver, false)) break;
-            event.currentTime = event.time + engine::Random::Get().Range(-kClockJitter, kClockJitter);
+            event.currentTime =
+                event.time + engine::Random::Get().Range(-kClockJitter, kClockJitter);
             Start(Request(event.request), 0);
             break;
     }

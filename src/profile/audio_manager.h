@@ -15,8 +15,8 @@ class AssetBase;
 
 /// The game's one sound player: music and sounds by name, on ten sources that outlive scenes.
 ///
-/// Music starts only while the music setting is on, and sounds only while the sound setting is. Delays
-/// and fades are in game seconds; the clips themselves play on whatever the time scale.
+/// Music starts only while the music setting is on, and sounds only while the sound setting is.
+/// Delays and fades are in game seconds; the clips themselves play on whatever the time scale.
 class AudioManager final : public SingletonDontDestoryVelmor<AudioManager>, public SoundNames {
 public:
     static constexpr int MAX_AUDIOS = 10;
@@ -31,13 +31,17 @@ public:
     void OnDestroy() override;
 
     /// `fadeOut` covers the clip's last seconds.
-    void PlayMusic(std::string_view name, bool isLoop = false, float fadeIn = 0, float fadeOut = 0, float delay = 0);
+    void PlayMusic(std::string_view name, bool isLoop = false, float fadeIn = 0, float fadeOut = 0,
+                   float delay = 0);
 
     /// The source that took the sound; null when sounds are off or there is no such clip. A delayed
     /// sound takes a source anew when its time comes.
-    engine::SoundSource* PlaySoundR(std::string_view name, bool isLoop, float fadeIn, float fadeOut, float delay);
+    engine::SoundSource* PlaySoundR(std::string_view name, bool isLoop, float fadeIn, float fadeOut,
+                                    float delay);
     void PlaySound(std::string_view name, float delay = 0) { PlaySoundR(name, false, 0, 0, delay); }
-    void PlaySound(std::string_view name, float fadeIn, float fadeOut) { PlaySoundR(name, false, fadeIn, fadeOut, 0); }
+    void PlaySound(std::string_view name, float fadeIn, float fadeOut) {
+        PlaySoundR(name, false, fadeIn, fadeOut, 0);
+    }
     void PlaySound(std::string_view name, bool isLoop, float fadeIn, float fadeOut, float delay) {
         PlaySoundR(name, isLoop, fadeIn, fadeOut, delay);
     }
@@ -45,7 +49,8 @@ public:
     void PlaySoundAdjustPitch(std::string_view name, float startPitch, float endPitch, float time);
 
     /// Starts the music after `delay`, and again about every `time` seconds.
-    void PlayMusicClock(std::string_view name, float fadeIn, float fadeOut, float delay, float time);
+    void PlayMusicClock(std::string_view name, float fadeIn, float fadeOut, float delay,
+                        float time);
 
     /// The first source that is playing this clip.
     void Stop(std::string_view name, float fadeOut = 0);

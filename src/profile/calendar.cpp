@@ -54,7 +54,9 @@ void Calendar::initBouns() {
     if (isFirstOpen) kIsFirstLaunch.SetOn(false);
 }
 
-int Calendar::GetBounsCount() { return kBonusCount.Get(); }
+int Calendar::GetBounsCount() {
+    return kBonusCount.Get();
+}
 
 int Calendar::GetSevenDayReward() {
     initBouns();
@@ -86,17 +88,29 @@ void Calendar::SaveFreeDataTimes() {
     if (const auto now = ServerTime()) kFreeSpinTime.SetNumber(*now);
 }
 
-int Calendar::GetCurrentFreeTimes() { return kFreeSpins.Get(); }
+int Calendar::GetCurrentFreeTimes() {
+    return kFreeSpins.Get();
+}
 
-void Calendar::SetCurrentFreeTimes(int n) { kFreeSpins.Set(n); }
+void Calendar::SetCurrentFreeTimes(int n) {
+    kFreeSpins.Set(n);
+}
 
-void Calendar::UseFreeTimes() { kFreeSpins.Add(-1); }
+void Calendar::UseFreeTimes() {
+    kFreeSpins.Add(-1);
+}
 
-int Calendar::GetAdsTimes() { return kAllowance.Get(); }
+int Calendar::GetAdsTimes() {
+    return kAllowance.Get();
+}
 
-void Calendar::SetAdsTimes() { kAllowance.Set(adsTimes); }
+void Calendar::SetAdsTimes() {
+    kAllowance.Set(adsTimes);
+}
 
-void Calendar::UseAdsTimes() { kAllowance.Add(-1); }
+void Calendar::UseAdsTimes() {
+    kAllowance.Add(-1);
+}
 
 bool Calendar::UpdateAdsDataTimes() {
     const bool wasReadable = kAllowanceTime.GetNumber().has_value();
@@ -119,14 +133,24 @@ int Calendar::GetWeeksFromFirstStartGame() {
     return currentWeeks;
 }
 
-int Calendar::GetCurrentSpecialOfferState() { return kShownWeek.Get(); }
+int Calendar::GetCurrentSpecialOfferState() {
+    return kShownWeek.Get();
+}
 
-void Calendar::SaveCurrentSpecialOfferState(int week) { kShownWeek.Set(week); }
+void Calendar::SaveCurrentSpecialOfferState(int week) {
+    kShownWeek.Set(week);
+}
 
-int Calendar::GetGameTimes() { return kLaunches.Get(); }
+int Calendar::GetGameTimes() {
+    return kLaunches.Get();
+}
 
-void Calendar::AddGameTimes() { kLaunches.Add(1); }
+void Calendar::AddGameTimes() {
+    kLaunches.Add(1);
+}
 
-engine::UtcTime Calendar::LimitTime(std::string_view key) { return StoredText{std::string(key)}.GetTimeOrStart(); }
+engine::UtcTime Calendar::LimitTime(std::string_view key) {
+    return StoredText{std::string(key)}.GetTimeOrStart();
+}
 
 }  // namespace kestrova

@@ -58,7 +58,9 @@ public:
     /// The week whose sale was last shown, or -1.
     static int GetCurrentSpecialOfferState();
     static void SaveCurrentSpecialOfferState(int week);
-    static bool NeedChangeSpecialOfferState() { return GetCurrentSpecialOfferState() != GetWeeksFromFirstStartGame(); }
+    static bool NeedChangeSpecialOfferState() {
+        return GetCurrentSpecialOfferState() != GetWeeksFromFirstStartGame();
+    }
 
     /// Launches.
     static int GetGameTimes();

@@ -12,11 +12,15 @@ namespace {
 const StoredInt kTotal{"player_level_value_"};
 const StoredInt kLevel{"player_level_", 1};
 
-int ExperienceToLeave(int level) { return DataManager::GetPlayerExperienceValue(level).playerXP; }
+int ExperienceToLeave(int level) {
+    return DataManager::GetPlayerExperienceValue(level).playerXP;
+}
 
 }  // namespace
 
-int Experience::GetPlayerLevel() { return std::max(kLevel.Get(), 1); }
+int Experience::GetPlayerLevel() {
+    return std::max(kLevel.Get(), 1);
+}
 
 bool Experience::AddPlayerValue(int value) {
     kTotal.Add(value);
@@ -35,12 +39,17 @@ int Experience::FromPlayerValueToLevel(int level, int total) {
 
 float Experience::GetPlayerLevelProgress() {
     const int level = GetPlayerLevel();
-    return engine::InverseLerp(static_cast<float>(ExperienceToLeave(level - 1)), static_cast<float>(ExperienceToLeave(level)),
+    return engine::InverseLerp(static_cast<float>(ExperienceToLeave(level - 1)),
+                               static_cast<float>(ExperienceToLeave(level)),
                                static_cast<float>(kTotal.Get()));
 }
 
-int Experience::GetPlayerLevelupReward() { return DataManager::GetPlayerExperienceValue(GetPlayerLevel() - 1).levelupReward; }
+int Experience::GetPlayerLevelupReward() {
+    return DataManager::GetPlayerExperienceValue(GetPlayerLevel() - 1).levelupReward;
+}
 
-void Experience::AddPlayerLevelupReward() { Wallet::AddConisTwo(GetPlayerLevelupReward()); }
+void Experience::AddPlayerLevelupReward() {
+    Wallet::AddConisTwo(GetPlayerLevelupReward());
+}
 
 }  // namespace kestrova

@@ -14,13 +14,19 @@ constexpr chrono::seconds kRefillStep{HuntingPass::EVERY_MANY_SECONDS};
 const StoredInt kEnergy{"current_player_energy_", HuntingPass::MAX_PLAYER_ENERGY_COUNT};
 const StoredText kRefillClock{"current_addenergy_time_"};
 
-int WithinPass(std::int64_t energy) { return std::clamp(Saturate(energy), 0, HuntingPass::MAX_PLAYER_ENERGY_COUNT); }
+int WithinPass(std::int64_t energy) {
+    return std::clamp(Saturate(energy), 0, HuntingPass::MAX_PLAYER_ENERGY_COUNT);
+}
 
 }  // namespace
 
-void HuntingPass::InitPlayerEnergy() { kRefillClock.GetTimeOrStart(); }
+void HuntingPass::InitPlayerEnergy() {
+    kRefillClock.GetTimeOrStart();
+}
 
-int HuntingPass::GetPlayerEnergy() { return WithinPass(kEnergy.Get()); }
+int HuntingPass::GetPlayerEnergy() {
+    return WithinPass(kEnergy.Get());
+}
 
 bool HuntingPass::UsePlayerEnergy(int num, bool isCheck) {
     if (isCheck || !isHavePlayerEnergy(num)) return isHavePlayerEnergy(num);
@@ -31,7 +37,9 @@ bool HuntingPass::UsePlayerEnergy(int num, bool isCheck) {
     return true;
 }
 
-void HuntingPass::AddEnergy(int n) { kEnergy.Set(WithinPass(std::int64_t{GetPlayerEnergy()} + n)); }
+void HuntingPass::AddEnergy(int n) {
+    kEnergy.Set(WithinPass(std::int64_t{GetPlayerEnergy()} + n));
+}
 
 void HuntingPass::UpdatePlayerEnergy() {
     if (isFullEnergy()) return;
@@ -47,7 +55,9 @@ engine::UtcTime HuntingPass::NextRecodeDataTime() {
     return kRefillClock.GetTimeOrStart() + kRefillStep;
 }
 
-std::int64_t HuntingPass::GetNexRecordTimeOk() { return Ticks(NextRecodeDataTime() - UtcNow()).count(); }
+std::int64_t HuntingPass::GetNexRecordTimeOk() {
+    return Ticks(NextRecodeDataTime() - UtcNow()).count();
+}
 
 std::int64_t HuntingPass::GetEnergyFullTimes() {
     if (isFullEnergy()) return -1;
@@ -56,8 +66,12 @@ std::int64_t HuntingPass::GetEnergyFullTimes() {
     return (std::max(untilNext, chrono::seconds(0)) + furtherPoints * kRefillStep).count();
 }
 
-void HuntingPass::UpdateDataTime(engine::UtcTime date) { kRefillClock.SetTime(date); }
+void HuntingPass::UpdateDataTime(engine::UtcTime date) {
+    kRefillClock.SetTime(date);
+}
 
-void HuntingPass::UpdateDataTime() { UpdateDataTime(UtcNow()); }
+void HuntingPass::UpdateDataTime() {
+    UpdateDataTime(UtcNow());
+}
 
 }  // namespace kestrova

@@ -12,7 +12,9 @@ using Order = ImportUpdateManager::UpdateWeaponInfo;
 
 const StoredInt kOrderCount{"current_weapon_upgrade_wait_count_"};
 
-StoredText StoredOrder(int place) { return {fmt::format("weapon_upgrade_wait_info_{}", place)}; }
+StoredText StoredOrder(int place) {
+    return {fmt::format("weapon_upgrade_wait_info_{}", place)};
+}
 
 std::optional<Order> Parse(std::string_view text) {
     const std::vector<std::string_view> fields = engine::Split(text, '#');
@@ -23,14 +25,16 @@ std::optional<Order> Parse(std::string_view text) {
     if (!kind || !finish || !seconds) return std::nullopt;
 
     const engine::UtcTime latest = UtcNow() + std::chrono::seconds(*seconds);
-    return Order{*kind, std::string(fields[0]), std::min(*finish, latest), std::string(fields[1]), *seconds};
+    return Order{*kind, std::string(fields[0]), std::min(*finish, latest), std::string(fields[1]),
+                 *seconds};
 }
 
 }  // namespace
 
 void ImportUpdateManager::Read() {
     // There cannot be more orders than keys, whatever a damaged count says.
-    const int count = std::min(kOrderCount.Get(), Saturate(std::ssize(engine::Preferences::Get().All())));
+    const int count =
+        std::min(kOrderCount.Get(), Saturate(std::ssize(engine::Preferences::Get().All())));
     updateWeaponInfoList.clear();
     for (int place = 0; place < count; ++place) {
         if (auto order = Parse(StoredOrder(place).Get())) updateWeaponInfoList.push_back(*order);
@@ -41,16 +45,22 @@ void ImportUpdateManager::Read() {
 void ImportUpdateManager::Save() const {
     int place = 0;
     for (const Order& order : updateWeaponInfoList) {
-        StoredOrder(place++).Set(fmt::format("{}#{}#{}#{}#{}", order.TableName, order.weaponDisplayName, order.Index,
-                                             engine::FormatUtc(order.FinishTime), order.arriveTime));
+        StoredOrder(place++).Set(
+            fmt::format("{}#{}#{}#{}#{}", order.TableName, order.weaponDisplayName, order.Index,
+                        engine::FormatUtc(order.FinishTime), order.arriveTime));
     }
     kOrderCount.Set(place);
 }
 
-void ImportUpdateManager::Sort() { std::ranges::stable_sort(updateWeaponInfoList, std::greater(), &Order::FinishTime); }
+void ImportUpdateManager::Sort() {
+    std::ranges::stable_sort(updateWeaponInfoList, std::greater(), &Order::FinishTime);
+}
 
-void ImportUpdateManager::AddWeaponInfo(std::string tableName, std::string displayName, int index, int arriveTime, float time) {
-    updateWeaponInfoList.push_back({index, std::move(tableName), UtcNow() + engine::ToDuration(time), std::move(displayName), arriveTime});
+void ImportUpdateManager::AddWeaponInfo(std::string tableName, std::string displayName, int index,
+                                        int arriveTime, float time) {
+    updateWeaponInfoList.push_back({index, std::move(tableName),
+                                    UtcNow() + engine::ToDuration(time), std::move(displayName),
+                                    arriveTime});
     Sort();
     Save();
 }
@@ -73,7 +83,8 @@ void ImportUpdateManager::DeletaWeaponInfo(const Order& info) {
 }
 
 std::optional<Order> ImportUpdateManager::UpdateWaitTimeOk() const {
-    for (auto order = updateWeaponInfoList.rbegin(); order != updateWeaponInfoList.rend(); ++order) {
+    for (auto order = updateWeaponInfoList.rbegin(); order != updateWeaponInfoList.rend();
+         ++order) {
         if (order->FinishTime <= UtcNow() && isCanLoad(order->TableName)) return *order;
     }
     return std::nullopt;
@@ -81,7 +92,8 @@ std::optional<Order> ImportUpdateManager::UpdateWaitTimeOk() const {
 
 std::int64_t ImportUpdateManager::AlramManagerRegister() const {
     const engine::UtcTime now = UtcNow();
-    for (auto order = updateWeaponInfoList.rbegin(); order != updateWeaponInfoList.rend(); ++order) {
+    for (auto order = updateWeaponInfoList.rbegin(); order != updateWeaponInfoList.rend();
+         ++order) {
         if (order->FinishTime > now) return (order->FinishTime - now) / std::chrono::seconds(1);
     }
     return -1;

@@ -32,7 +32,8 @@ public:
     void Save() const;
 
     /// The order arrives `time` seconds from now.
-    void AddWeaponInfo(std::string tableName, std::string displayName, int index, int arriveTime, float time);
+    void AddWeaponInfo(std::string tableName, std::string displayName, int index, int arriveTime,
+                       float time);
     std::optional<UpdateWeaponInfo> isHaveWait(std::string_view tableName, int index) const;
     void DeletaWeaponInfo(std::string_view tableName, int index);
     void DeletaWeaponInfo(const UpdateWeaponInfo& info);

@@ -47,7 +47,9 @@ public:
     static void SetGameHelper(int value) { kGameHelper.Set(value); }
 
     /// A purchase of this pack is waiting to be granted. True once.
-    static bool GetCachePackBuyOk(const std::string& pack) { return StoredInt{pack}.IsOn() && StoredInt{pack}.Take() == 1; }
+    static bool GetCachePackBuyOk(const std::string& pack) {
+        return StoredInt{pack}.IsOn() && StoredInt{pack}.Take() == 1;
+    }
     static void SetCachePackBuyOk(const std::string& pack) { StoredInt{pack}.SetOn(); }
 
     static int GetCurrentTipsIndex() { return std::max(kLoadingTip.Get(), 0); }
@@ -76,7 +78,9 @@ private:
 
     static StoredInt TestShootTip(const std::string& name) { return {name + "_tips"}; }
     static StoredInt RatingOffer(int n) { return {"five_start_" + std::to_string(n)}; }
-    static StoredInt ReminderTip(int n) { return {"current_notification_tips" + std::to_string(n), 1}; }
+    static StoredInt ReminderTip(int n) {
+        return {"current_notification_tips" + std::to_string(n), 1};
+    }
 
     static inline const StoredInt kMissionModeTip{"change_mission_mode_tips_"};
     static inline const StoredInt kAttackTip{"attack_state"};

@@ -22,16 +22,23 @@ std::optional<WeaponType> TypeOfGear(std::string_view name) {
 /// The slot that gear of this type goes in, with both vehicles taken as one.
 std::optional<WeaponType> SlotOf(std::string_view name) {
     const std::optional<WeaponType> type = TypeOfGear(name);
-    return !type || type == WeaponType::TVG || type == WeaponType::ORV ? type : WeaponType::AnyWeapon;
+    return !type || type == WeaponType::TVG || type == WeaponType::ORV ? type
+                                                                       : WeaponType::AnyWeapon;
 }
 
-bool Fits(const StoredText& slot) { return SlotOf(slot.Get()) && SlotOf(slot.Get()) == SlotOf(slot.absent); }
+bool Fits(const StoredText& slot) {
+    return SlotOf(slot.Get()) && SlotOf(slot.Get()) == SlotOf(slot.absent);
+}
 
-std::string InUse(const StoredText& slot) { return Fits(slot) ? slot.Get() : slot.absent; }
+std::string InUse(const StoredText& slot) {
+    return Fits(slot) ? slot.Get() : slot.absent;
+}
 
 }  // namespace
 
-std::int64_t OwnedGear::GetWeaponState(std::string_view name) { return StoredText{std::string(name)}.GetNumber().value_or(0); }
+std::int64_t OwnedGear::GetWeaponState(std::string_view name) {
+    return StoredText{std::string(name)}.GetNumber().value_or(0);
+}
 
 void OwnedGear::SaveWeaponState(std::string_view name, std::int64_t state) {
     StoredText{std::string(name)}.SetNumber(state);
@@ -46,37 +53,64 @@ void OwnedGear::OwnGearInUse() {
     for (const StoredText* slot : {&kWeapon, &kTruck, &kBoat, &kVision}) {
         const std::string name = InUse(*slot);
         if (name != slot->Get()) {
-            Log::Warning("The save's {} is \"{}\", which is no such gear; using {}", slot->key, slot->Get(), name);
+            Log::Warning("The save's {} is \"{}\", which is no such gear; using {}", slot->key,
+                         slot->Get(), name);
         }
         GrantGear(name);
     }
 }
 
-bool OwnedGear::GetBuyRifle() { return kHasOwnedRifle.IsOn(); }
+bool OwnedGear::GetBuyRifle() {
+    return kHasOwnedRifle.IsOn();
+}
 
-void OwnedGear::SetBuyRifle() { kHasOwnedRifle.SetOn(); }
+void OwnedGear::SetBuyRifle() {
+    kHasOwnedRifle.SetOn();
+}
 
-std::string OwnedGear::GetCurrentUseWeapon() { return InUse(kWeapon); }
+std::string OwnedGear::GetCurrentUseWeapon() {
+    return InUse(kWeapon);
+}
 
-std::string OwnedGear::GetCurrentUseTruck() { return InUse(kTruck); }
+std::string OwnedGear::GetCurrentUseTruck() {
+    return InUse(kTruck);
+}
 
-std::string OwnedGear::GetCurrentUseBoat() { return InUse(kBoat); }
+std::string OwnedGear::GetCurrentUseBoat() {
+    return InUse(kBoat);
+}
 
-std::string OwnedGear::GetCurrentUseVision() { return InUse(kVision); }
+std::string OwnedGear::GetCurrentUseVision() {
+    return InUse(kVision);
+}
 
-void OwnedGear::SetCurrentUseWeapon(std::string_view name) { kWeapon.Set(name); }
+void OwnedGear::SetCurrentUseWeapon(std::string_view name) {
+    kWeapon.Set(name);
+}
 
-void OwnedGear::SetCurrentUseTruck(std::string_view name) { kTruck.Set(name); }
+void OwnedGear::SetCurrentUseTruck(std::string_view name) {
+    kTruck.Set(name);
+}
 
-void OwnedGear::SetCurrentUseBoat(std::string_view name) { kBoat.Set(name); }
+void OwnedGear::SetCurrentUseBoat(std::string_view name) {
+    kBoat.Set(name);
+}
 
-void OwnedGear::SetCurrentUseVision(std::string_view name) { kVision.Set(name); }
+void OwnedGear::SetCurrentUseVision(std::string_view name) {
+    kVision.Set(name);
+}
 
-std::string OwnedGear::GetDefaultWeapon() { return kWeapon.absent; }
+std::string OwnedGear::GetDefaultWeapon() {
+    return kWeapon.absent;
+}
 
-void OwnedGear::SetDefaultUseWeapon() { kWeapon.Set(kWeapon.absent); }
+void OwnedGear::SetDefaultUseWeapon() {
+    kWeapon.Set(kWeapon.absent);
+}
 
-void OwnedGear::SetDefaultUseVision() { kVision.Set(kVision.absent); }
+void OwnedGear::SetDefaultUseVision() {
+    kVision.Set(kVision.absent);
+}
 
 void OwnedGear::InitPerformanceParm() {
     constexpr int kModelsByTier[] = {1, 2, 5, 9};

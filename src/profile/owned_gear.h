@@ -14,14 +14,18 @@ public:
     static std::int64_t GetWeaponState(std::string_view name);
     static void SaveWeaponState(std::string_view name, std::int64_t state);
 
-    static bool OwnsGear(std::string_view name) { return GearState{GetWeaponState(name)}.IsOwned(); }
+    static bool OwnsGear(std::string_view name) {
+        return GearState{GetWeaponState(name)}.IsOwned();
+    }
 
     /// Makes it owned, and leaves alone the upgrades of gear that is owned already.
     static void GrantGear(std::string_view name);
 
     /// Read and replace the level of one part kind in a word. Nothing is stored.
     static int GetUpgrade(std::int64_t state, int type) { return GearState{state}.Level(type); }
-    static std::int64_t SetUpgrade(std::int64_t state, int type, int value) { return GearState{state}.WithLevel(type, value).word; }
+    static std::int64_t SetUpgrade(std::int64_t state, int type, int value) {
+        return GearState{state}.WithLevel(type, value).word;
+    }
 
     /// A rifle has been owned.
     static bool GetBuyRifle();

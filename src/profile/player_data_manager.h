@@ -15,10 +15,18 @@ namespace kestrova {
 
 /// The player's profile, one base for each topic.
 ///
-/// The preferences are its only copy: every read and write goes straight to them, so there is nothing
-/// to load again or to flush. The frame loop saves all of a frame's changes together.
-class PlayerDataManager final : public Wallet, public Consumables, public HuntingPass, public Experience, public OwnedGear,
-                                public RegionProgress, public Calendar, public OneTimeFlags, public PlayerSettings, public RunValues {
+/// The preferences are its only copy: every read and write goes straight to them, so there is
+/// nothing to load again or to flush. The frame loop saves all of a frame's changes together.
+class PlayerDataManager final : public Wallet,
+                                public Consumables,
+                                public HuntingPass,
+                                public Experience,
+                                public OwnedGear,
+                                public RegionProgress,
+                                public Calendar,
+                                public OneTimeFlags,
+                                public PlayerSettings,
+                                public RunValues {
 public:
     PlayerDataManager() = delete;
 

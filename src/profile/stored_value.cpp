@@ -15,9 +15,13 @@ int Saturate(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
-int StoredInt::Get() const { return Preferences::Get().GetInt(key, absent); }
+int StoredInt::Get() const {
+    return Preferences::Get().GetInt(key, absent);
+}
 
-void StoredInt::Set(int value) const { Preferences::Get().SetInt(key, value); }
+void StoredInt::Set(int value) const {
+    Preferences::Get().SetInt(key, value);
+}
 
 int StoredInt::Take() const {
     const int value = Get();
@@ -25,11 +29,17 @@ int StoredInt::Take() const {
     return value;
 }
 
-std::string StoredText::Get() const { return Preferences::Get().GetText(key, absent); }
+std::string StoredText::Get() const {
+    return Preferences::Get().GetText(key, absent);
+}
 
-void StoredText::Set(std::string_view value) const { Preferences::Get().SetText(key, std::string(value)); }
+void StoredText::Set(std::string_view value) const {
+    Preferences::Get().SetText(key, std::string(value));
+}
 
-std::optional<std::int64_t> StoredText::GetNumber() const { return engine::ParseNumber<std::int64_t>(Get()); }
+std::optional<std::int64_t> StoredText::GetNumber() const {
+    return engine::ParseNumber<std::int64_t>(Get());
+}
 
 engine::UtcTime StoredText::GetTimeOrStart() const {
     if (const auto time = engine::ParseUtc(Get())) return *time;

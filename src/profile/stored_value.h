@@ -45,6 +45,8 @@ struct StoredText {
     void SetTime(engine::UtcTime time) const { Set(engine::FormatUtc(time)); }
 };
 
-inline engine::UtcTime UtcNow() { return engine::WallClock::Get().UtcNow(); }
+inline engine::UtcTime UtcNow() {
+    return engine::WallClock::Get().UtcNow();
+}
 
 }  // namespace kestrova

@@ -19,9 +19,13 @@ int Pay(const StoredInt& balance, int price) {
 
 }  // namespace
 
-int Wallet::GetCurrentCoinsOne() { return kCash.Get(); }
+int Wallet::GetCurrentCoinsOne() {
+    return kCash.Get();
+}
 
-int Wallet::GetCurrentCoinsTwo() { return kGold.Get(); }
+int Wallet::GetCurrentCoinsTwo() {
+    return kGold.Get();
+}
 
 void Wallet::AddCoinsOne(int n) {
     speed1 = true;
@@ -43,12 +47,20 @@ int Wallet::UseCoinsTwo(int n) {
     return Pay(kGold, n);
 }
 
-bool Wallet::GetDoubelCashState() { return kDoubleCash.IsOn(); }
+bool Wallet::GetDoubelCashState() {
+    return kDoubleCash.IsOn();
+}
 
-void Wallet::SetDoubleCashState(bool on) { kDoubleCash.SetOn(on); }
+void Wallet::SetDoubleCashState(bool on) {
+    kDoubleCash.SetOn(on);
+}
 
-bool Wallet::ReadAddFree() { return kAdFree.IsOn(); }
+bool Wallet::ReadAddFree() {
+    return kAdFree.IsOn();
+}
 
-void Wallet::SetAddFree() { kAdFree.SetOn(); }
+void Wallet::SetAddFree() {
+    kAdFree.SetOn();
+}
 
 }  // namespace kestrova

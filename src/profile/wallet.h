@@ -25,8 +25,8 @@ public:
     static void AddCoinsOne(int n);
     static void AddConisTwo(int n);
 
-    /// 1 when paid. Otherwise nothing changes and the result is negative: the shortfall, or the price
-    /// itself when that is negative, which in the tables means "not for sale".
+    /// 1 when paid. Otherwise nothing changes and the result is negative: the shortfall, or the
+    /// price itself when that is negative, which in the tables means "not for sale".
     static int UseCoinsOne(int n);
     static int UseCoinsTwo(int n);
 

@@ -13,6 +13,7 @@ TIERS = [
     ("engine/scene",),
     ("engine/input",),
     ("engine/storage",),
+    ("engine/transfer",),
     ("engine/audio",),
     ("engine/animation",),
     ("engine/render",),
@@ -44,7 +45,7 @@ WRAPPERS = {
     r"yaml-cpp/": ("engine/core",),
     r"sqlite3": ("engine/storage",),
     r"imgui": ("engine/platform",),
-    r"curl/|lzma|md5": ("content/assets",),
+    r"curl/|lzma|md5": ("engine/transfer",),
     r"CLI/": ("app",),
     r"gtest/|gmock/|benchmark/|httplib|meshoptimizer|librsvg/|cairo": (),
 }

@@ -1,9 +1,12 @@
 #include "engine/core/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+
+#include "engine/core/text.h"
 
 namespace engine {
 
@@ -33,6 +36,14 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 
     fs::remove(draft, error);
     return false;
+}
+
+bool StaysInside(std::string_view path) {
+    return !path.starts_with('/') && std::ranges::count(Split(path, '/'), "..") == 0;
+}
+
+std::string_view WithoutSuffix(std::string_view path) {
+    return path.substr(0, path.find('.', path.rfind('/') + 1));
 }
 
 fs::path ProgramFolder() {

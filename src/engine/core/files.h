@@ -14,6 +14,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// half of it. False when that fails.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether a path, joined to a folder, stays in it: it is not absolute and has no ".." in it.
+bool StaysInside(std::string_view path);
+
+/// Up to the first dot of the file's own name.
+std::string_view WithoutSuffix(std::string_view path);
+
 /// The folder that holds the running program.
 std::filesystem::path ProgramFolder();
 

@@ -67,10 +67,12 @@ std::string Bundle::Pack(std::span<const Member> members) {
     return bytes;
 }
 
-std::string_view Bundle::MainPath() const {
-    if (members_.empty()) return {};
-    const std::string_view name = members_.front().name;
-    return name.substr(0, name.find('.', name.rfind('/') + 1));
+std::string_view Bundle::PathOf(std::string_view resourceName) const {
+    for (const Member& member : members_) {
+        const std::string_view path = WithoutSuffix(member.name);
+        if (path.substr(path.rfind('/') + 1) == resourceName) return path;
+    }
+    return {};
 }
 
 std::optional<std::string_view> Bundle::Find(std::string_view name) const {

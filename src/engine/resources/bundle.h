@@ -30,11 +30,10 @@ public:
     /// Null, after logging why, when the file is missing or damaged.
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
 
-    /// The first member is the main one.
     static std::string Pack(std::span<const Member> members);
 
-    /// The resource path of the main member; empty for an empty bundle.
-    std::string_view MainPath() const;
+    /// The resource path of the first member with this resource name; empty without one.
+    std::string_view PathOf(std::string_view resourceName) const;
 
     std::optional<std::string_view> Find(std::string_view name) const;
 

@@ -10,12 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Paths come from tables and downloads too, and none may lead out of the content.
-bool StaysInside(std::string_view name) {
-    const std::vector<std::string_view> parts = Split(name, '/');
-    return !name.starts_with('/') && std::ranges::find(parts, "..") == parts.end();
-}
-
 std::shared_ptr<TextResource> LoadText(const ResourceFile& file) {
     auto resource = std::make_shared<TextResource>();
     resource->text = file.bytes;
@@ -30,6 +24,7 @@ Resources::Resources(std::vector<fs::path> folders) : folders_(std::move(folders
 }
 
 std::optional<Resources::Location> Resources::Locate(const std::string& name) const {
+    // Paths come from tables and downloads too.
     if (!StaysInside(name)) return std::nullopt;
     for (const auto& bundle : bundles_) {
         if (bundle->Find(name)) return Location{name, bundle.get()};
@@ -69,7 +64,7 @@ ResourceFile Resources::Read(const Location& location, std::string_view path) {
 std::optional<ResourceFile> Resources::Read(std::string_view name) const {
     const auto location = Locate(std::string(name));
     if (!location) return std::nullopt;
-    return Read(*location, name.substr(0, name.find('.', name.rfind('/') + 1)));
+    return Read(*location, WithoutSuffix(name));
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view suffix) const {
@@ -125,6 +120,13 @@ std::shared_ptr<Resource> Resources::LoadOrLog(std::type_index type, std::string
         }
         return nullptr;
     }
+}
+
+std::shared_ptr<Resource> Resources::LoadAny(std::string_view path) {
+    for (const Loader& loader : loaders_) {
+        if (Locate(std::string(path) + loader.suffix)) return LoadOrLog(loader.type, path);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Resource> Resources::Require(std::type_index type, const DataNode& node) {

@@ -39,6 +39,9 @@ public:
         return std::static_pointer_cast<T>(LoadOrLog(typeid(T), path));
     }
 
+    /// As the first type that has a file at `path`.
+    std::shared_ptr<Resource> LoadAny(std::string_view path);
+
     /// For loaders: the resource whose path is written at `node`. Throws `DataError` without it.
     template <std::derived_from<Resource> T>
     std::shared_ptr<T> Require(const DataNode& node) {

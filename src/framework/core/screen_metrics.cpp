@@ -2,6 +2,11 @@
 
 #include "engine/core/screen.h"
 
+void kestrova::KeepScreenAwake(bool awake) {
+    constexpr int kSleepSeconds = 60;
+    engine::Screen::Get().sleepTimeout = awake ? std::nullopt : std::optional(kSleepSeconds);
+}
+
 namespace kestrova::MyGlobalDefine {
 namespace {
 

@@ -2,6 +2,13 @@
 
 #include "framework/core/vocabulary.h"
 
+namespace kestrova {
+
+/// Otherwise the screen may sleep after a minute without a touch.
+void KeepScreenAwake(bool awake);
+
+}  // namespace kestrova
+
 /// The screen against the size that the game is laid out for.
 namespace kestrova::MyGlobalDefine {
 

@@ -37,7 +37,8 @@ struct AnalyticsNames {
     static constexpr std::string_view FlurrySpecialOfferDialogClick = "special_offer_dialog_click";
     static constexpr std::string_view FlurrySpecialOfferEnter = "special_offer_enter";
     static constexpr std::string_view FlurrySpecialOfferClick = "special_offer_click";
-    static constexpr std::string_view FlurrySpecialOfferPropPakageOk = "special_offer_prop_package_ok";
+    static constexpr std::string_view FlurrySpecialOfferPropPakageOk =
+        "special_offer_prop_package_ok";
     static constexpr std::string_view FlurryRateTips = "rate_tips";
     static constexpr std::string_view FlurryRateClick = "rate_click";
     static constexpr std::string_view FlurryMoreGameClick = "more_game_click";

@@ -45,7 +45,8 @@ public:
     static std::string GetDeviceName();
 
     /// `delay` is in milliseconds.
-    static void SetNotification(int id, std::int64_t delay, std::string_view title, std::string_view message);
+    static void SetNotification(int id, std::int64_t delay, std::string_view title,
+                                std::string_view message);
 
     /// Removes every reminder whose id is below `id`.
     static void ClearNotification(int id);

@@ -23,8 +23,10 @@ bool Reminders::Schedule(chrono::seconds delay, std::string_view text) {
 
 void Reminders::RegisterLocalNotification() {
     if (idIndex > 0) RemoveRegisterLocalNotification();
-    if (PlayerSettings::ReadNotification(PlayerSettings::kEnergyReminder)) RegisterEnergyNotification();
-    if (PlayerSettings::ReadNotification(PlayerSettings::kDeliveryReminder)) RegisterImportTimeNotification();
+    if (PlayerSettings::ReadNotification(PlayerSettings::kEnergyReminder))
+        RegisterEnergyNotification();
+    if (PlayerSettings::ReadNotification(PlayerSettings::kDeliveryReminder))
+        RegisterImportTimeNotification();
     for (const int day : {1, 3, 7}) RegisterReturnGameNotification(day);
     kScheduledCount.Set(idIndex);
 }
@@ -36,7 +38,8 @@ void Reminders::RemoveRegisterLocalNotification() {
 }
 
 void Reminders::RegisterEnergyNotification() {
-    Schedule(chrono::seconds(HuntingPass::GetEnergyFullTimes()), "Hey, your Hunting Pass is now restored. Come continue your Kestrova!");
+    Schedule(chrono::seconds(HuntingPass::GetEnergyFullTimes()),
+             "Hey, your Hunting Pass is now restored. Come continue your Kestrova!");
 }
 
 void Reminders::RegisterImportTimeNotification() {
@@ -47,7 +50,8 @@ void Reminders::RegisterImportTimeNotification() {
 void Reminders::RegisterReturnGameNotification(int day) {
     const engine::LocalTime now = engine::WallClock::Get().LocalNow();
     const auto due = chrono::floor<chrono::days>(now) + chrono::days(day) + kInvitationHour;
-    Schedule(chrono::duration_cast<chrono::seconds>(due - now), "Come back, more quests wait you to finish!");
+    Schedule(chrono::duration_cast<chrono::seconds>(due - now),
+             "Come back, more quests wait you to finish!");
 }
 
 }  // namespace kestrova

@@ -10,7 +10,8 @@ namespace kestrova {
 /// Their ids count up from 0 and the count is stored, so that the next launch can cancel them.
 class Reminders {
 public:
-    /// On leaving: a full pass, a delivered part, and an invitation after one, three and seven days.
+    /// On leaving: a full pass, a delivered part, and an invitation after one, three and seven
+    /// days.
     static void RegisterLocalNotification();
 
     /// On returning.

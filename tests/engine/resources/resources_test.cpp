@@ -34,7 +34,7 @@ TEST_F(ResourcesTest, ABundleServesWhileItIsMounted) {
     const auto bundle = std::make_shared<Bundle>(bytes, "gun");
 
     Resources::Get().Mount(bundle);
-    EXPECT_EQ(Instantiate(bundle->MainPath())->tag, "Gun");
+    EXPECT_EQ(Instantiate(bundle->PathOf("gun"))->tag, "Gun");
     const auto note = Resources::Get().Load<TextResource>("note");
     Resources::Get().Unmount(*bundle);
     EXPECT_EQ(note->text.size(), 3u);

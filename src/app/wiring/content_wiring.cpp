@@ -1,0 +1,31 @@
+#include "app/wiring/wiring.h"
+#include "content/services.h"
+#include "profile/achievement_manager.h"
+#include "profile/player_data_manager.h"
+
+namespace kestrova {
+namespace {
+
+class ContentWiring final : public ContentServices {
+    using Profile = PlayerDataManager;
+
+    GearState GearStateOf(std::string_view tableName) override {
+        return {Profile::GetWeaponState(tableName)};
+    }
+    engine::UtcTime FirstStartTime() override { return Profile::GetFirstStartGameTime(); }
+    int OfferWeek() override { return Profile::GetWeeksFromFirstStartGame(); }
+    int TipIndex() override { return Profile::GetCurrentTipsIndex(); }
+    void SaveTipIndex(int index) override { Profile::SaveCurrentTipsIndex(index); }
+    bool LowestDeviceUsesLowScenes() override { return Profile::lowestDeviceUseLowScence; }
+    std::string WeaponInUse() override { return Profile::GetCurrentUseWeapon(); }
+    int WeaponModelsToKeep() override { return Profile::WeaponFactroyPoolMaxCount; }
+    void InitAchievement() override { AchievementManager::Instance().InitAchievement(); }
+};
+
+}  // namespace
+
+void ConnectContent() {
+    static ContentWiring wiring;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "framework/core/vocabulary.h"
+
+namespace kestrova {
+
+/// The first-person hands. They have no clips of their own: their mesh follows the arm bones that
+/// each weapon's model carries.
+class Hand final : public Component {
+public:
+    /// Makes the model, if there is none, and hangs it below `camera`.
+    void Init(SceneObject& camera);
+    void DestroyModel();
+
+    void SetVisual(bool flag);
+
+    /// Also shows them.
+    void AttachToWeapon(SceneObject& weapon);
+
+    /// Changes nothing, and is false, unless the weapon has every bone.
+    static bool RebuildWeaponBonesToRenderer(engine::SkinnedRenderer& renderer,
+                                             const std::vector<std::string>& boneNames,
+                                             SceneObject& weapon);
+
+private:
+    Ref<SceneObject> mHand;
+    Ref<engine::SkinnedRenderer> mSkinedMeshRender;
+
+    /// Kept apart from the bones, which go with the weapon that has them.
+    std::vector<std::string> boneNames_;
+};
+
+}  // namespace kestrova

@@ -6,6 +6,7 @@
 #include "app/wiring/wiring.h"
 #include "content/assets/download_manager.h"
 #include "content/registration.h"
+#include "devtools/registration.h"
 #include "engine/scene/scene_loader.h"
 #include "framework/registration.h"
 #include "missions/registration.h"
@@ -28,6 +29,7 @@ void SetUpGame() {
     RegisterContentComponents();
     RegisterProfileComponents();
     RegisterMissionComponents();
+    RegisterDeveloperComponents();
 
     ConnectFramework();
     ConnectContent();

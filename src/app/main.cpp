@@ -21,16 +21,13 @@ void RequireContent(const engine::EngineSettings& settings) {
     }
 }
 
-void Play(engine::EngineSettings settings, bool fullScreen) {
+void Play(const engine::EngineSettings& settings, bool fullScreen) {
     RequireContent(settings);
     if (settings.system.dataFolder.empty()) {
         throw std::runtime_error("there is no home folder for the save; name one with --data-dir");
     }
 
     engine::Window window({"Kestrova", {settings.width, settings.height}, fullScreen});
-    settings.width = window.SizeInPixels().x;
-    settings.height = window.SizeInPixels().y;
-
     engine::Engine runtime(settings);
     auto speaker = engine::Speaker::OpenDefault();
     if (!speaker) engine::Log::Warning("There is no sound device; playing in silence");

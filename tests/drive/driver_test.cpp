@@ -119,6 +119,36 @@ TEST_F(DriverTest, GesturesAreRealTouchesCountedFromTheTopLeft) {
                             "0 Moved 20,680", "0 Moved 30,660", "0 Ended 30,660"));
 }
 
+TEST_F(DriverTest, ANameIsTheEndOfAPathAndTheFrontmostThatShowsCounts) {
+    AddFile("Scenes/Screen.scene.yaml", R"(
+      children:
+        - {name: Witness, Witness: }
+        - {name: Camera, tag: MainCamera, Camera: }
+        - {name: Rock, position: [0, 0, 10], MeshRenderer: {mesh: Cube}}
+        - {name: Behind, position: [0, 0, -10]}
+        - name: Interface
+          InterfaceRoot:
+          children:
+            - name: Dialog
+              Panel: {depth: 5}
+              children: [{name: Close, position: [100, 0], Widget: {size: [20, 40]}}]
+            - name: Menu
+              children: [{name: Close, position: [-100, 0], Widget: {size: [20, 40]}}]
+            - name: Faded
+              Panel: {depth: 9, alpha: 0}
+              children: [{name: Close, Widget: {size: [20, 40]}}]
+            - {name: Off, active: false, Widget: {size: [20, 40]}})");
+    ASSERT_EQ(Play("start Screen\npress Close\ntap Menu/Close\nrelease Close\ntap Rock"), "");
+    EXPECT_THAT(Recorded().log,
+                ElementsAre("0 Began 790,360", "1 Began 490,360", "1 Ended 490,360",
+                            "0 Ended 790,360", "0 Began 640,360", "0 Ended 640,360"));
+
+    EXPECT_EQ(Play("expect visible Rock\nexpect tree \"Close  775,330 30x60\""), "");
+    for (const std::string name : {"Off", "Faded/Close", "Behind", "enu/Close", "ose"}) {
+        EXPECT_EQ(Play("expect not visible " + name), "");
+    }
+}
+
 TEST_F(DriverTest, TimeAwayMovesTheHostsClockAndNotTheGames) {
     ASSERT_EQ(Play("start Stage\nwait 2\nfocus off\nwait 30\nskip 600\nsend Ask \"two words\""),
               "");

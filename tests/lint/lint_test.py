@@ -80,6 +80,17 @@ class Tidy(unittest.TestCase):
             file.write_text("bool Same(int left, int right) { return left == left; }\n")
             self.assertIn("misc-redundant-expression", tidy.run_tidy(file, command))
 
+    def test_a_pass_is_forgotten_when_a_header_deep_inside_changes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "gate.cpp").write_text('#include "gate.h"')
+            Path(folder, "gate.h").write_text('#include "door.h"')
+            prints = []
+            for door in ["int width;", "int width;", "int height;"]:
+                Path(folder, "door.h").write_text(door)
+                prints.append(tidy.fingerprint(Path(folder, "gate.cpp"), f"g++ -I{folder}"))
+            self.assertEqual(prints[0], prints[1])
+            self.assertNotEqual(prints[1], prints[2])
+
 
 if __name__ == "__main__":
     unittest.main()

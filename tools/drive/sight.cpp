@@ -10,6 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/touch_router.h"
 
 namespace drive {
 namespace {
@@ -19,12 +21,7 @@ using engine::Rect;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
-
-struct Sighting {
-    SceneObject* object;
-    Rect rect;
-    bool isShown;
-};
+using engine::ui::Sighting;
 
 std::vector<SceneObject*> ActiveObjects() {
     std::vector<SceneObject*> objects;
@@ -67,7 +64,7 @@ std::optional<Sighting> SightInWorld(SceneObject& object) {
 
 /// From back to front: the world's objects from far to near, and then the interface's.
 std::vector<Sighting> SightAll(std::string_view name) {
-    std::vector<Sighting> interface;
+    std::vector<Sighting> interface = engine::ui::SurveyScreen();
     std::erase_if(interface, [name](const Sighting& seen) { return !IsNamed(*seen.object, name); });
 
     std::vector<Sighting> all;
@@ -106,17 +103,30 @@ bool IsVisible(std::string_view name) {
 }
 
 std::vector<std::string> VisibleTexts() {
-    std::vector<std::string> texts;
+    std::vector<std::string> texts = engine::ui::ShownTexts();
     std::ranges::copy(engine::DebugGui::Get().Texts(), std::back_inserter(texts));
     return texts;
 }
 
 std::vector<Vec2> LiveControls() {
-    return {};
+    const auto takesTouches = [](const SceneObject& object) {
+        const auto listeners = object.GetComponents<engine::ui::TouchListener>();
+        return !listeners.empty() &&
+               std::ranges::all_of(listeners, &engine::ui::TouchListener::TakesTouches);
+    };
+
+    std::vector<Vec2> centers;
+    for (const Sighting& seen : engine::ui::SurveyScreen()) {
+        if (!takesTouches(*seen.object)) continue;
+        const engine::ui::HitArea* hit = engine::ui::TouchRouter::Get().HitAt(seen.rect.Center());
+        if (hit && &hit->Object() == seen.object) centers.push_back(seen.rect.Center());
+    }
+    return centers;
 }
 
 std::vector<std::string> DescribeTree() {
     std::map<const SceneObject*, Sighting> interface;
+    for (const Sighting& seen : engine::ui::SurveyScreen()) interface[seen.object] = seen;
 
     std::vector<std::string> lines;
     for (SceneObject* object : ActiveObjects()) {

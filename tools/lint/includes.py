@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Fails on an include that points the wrong way, or a library used outside its wrapper."""
 
-import posixpath
 import re
 
 from sources import line_at, read_sources, report
@@ -91,7 +90,7 @@ def judge(path, bracket, name, private):
         return f"{name} is not a path from the root of src/"
     if tier_of(name) > tier_of(path):
         return f"{name} is in a later tier; state the need in this folder's services.h"
-    if name in private and not is_under(path, [posixpath.dirname(name)]):
+    if name in private and tier_of(name) != tier_of(path):
         return f"{name} exposes a library, so only its own folder may include it"
     return None
 

@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
-"""Runs clang-tidy, in parallel, on the given source files or on all that the build compiles."""
+"""Runs clang-tidy, in parallel, on the given source files or on all that the build compiles.
+
+A file that has passed is not checked again until it, one of our headers in it or the checks change.
+"""
 
 import argparse
+import hashlib
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -11,6 +16,8 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from sources import ROOT
+
+CONFIG = ROOT / ".clang-tidy"
 
 
 def flags_for_clang(command):
@@ -29,10 +36,25 @@ def flags_for_clang(command):
     return flags
 
 
+def fingerprint(file, command):
+    """Changes with the flags, the checks, `file` or any of our headers that it brings in."""
+    flags = flags_for_clang(command)
+    roots = [Path(flag[2:]) for flag in flags if flag.startswith("-I")]
+    texts = {}
+    waiting = [CONFIG, file]
+    while waiting:
+        path = waiting.pop()
+        if path not in texts and path.is_file():
+            texts[path] = path.read_text(encoding="utf-8")
+            for name in re.findall(r'#\s*include\s*"([^"]+)"', texts[path]):
+                waiting += [root / name for root in roots]
+    return hashlib.sha256(repr((flags, texts)).encode()).hexdigest()
+
+
 def run_tidy(file, command):
     """Returns clang-tidy's complaints about one file; empty if it has none."""
     result = subprocess.run(
-        ["clang-tidy", "--quiet", f"--config-file={ROOT / '.clang-tidy'}", str(file), "--"]
+        ["clang-tidy", "--quiet", f"--config-file={CONFIG}", str(file), "--"]
         + flags_for_clang(command),
         capture_output=True,
         text=True,
@@ -55,8 +77,17 @@ def main():
     else:
         files = [file for file in commands if options.build.resolve() not in file.parents]
 
+    passes = options.build / "tidy"
+    passes.mkdir(exist_ok=True)
+
     def check(file):
-        return run_tidy(file, commands[file]) if file in commands else f"{file}: not in the build\n"
+        if file not in commands:
+            return f"{file}: not in the build\n"
+        stamp = passes / fingerprint(file, commands[file])
+        complaints = "" if stamp.exists() else run_tidy(file, commands[file])
+        if not complaints:
+            stamp.touch()
+        return complaints
 
     failed = 0
     with ThreadPoolExecutor(options.jobs) as pool:

@@ -42,7 +42,9 @@ public:
           material_(Material::Make("Hidden/DebugGui")) {
         ImGui::GetIO().IniFilename = nullptr;
         ImGui::GetIO().Fonts->SetTexID(&fontId_);
-        ImGui::GetStyle().Colors[ImGuiCol_ChildBg] = ImColor(kBoxColor);
+        for (const int part : {ImGuiCol_ChildBg, ImGuiCol_Button}) {
+            ImGui::GetStyle().Colors[part] = ImColor(kBoxColor);
+        }
         Graphics::Get().overlay = [this](DrawList& list) { Submit(list); };
     }
 

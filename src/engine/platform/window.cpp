@@ -66,8 +66,11 @@ Window::Window(const WindowSettings& settings)
 
     // Where the driver can, a late frame is shown at once instead of waiting a whole refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    SDL_ShowWindow(window_.get());
     if (settings.fullScreen) ToggleFullScreen();
+}
+
+void Window::Reveal() {
+    SDL_ShowWindow(window_.get());
 }
 
 glm::ivec2 Window::SizeInPixels() const {

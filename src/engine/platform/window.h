@@ -25,6 +25,9 @@ public:
     /// Throws `std::runtime_error` with one line that says what failed and what to do.
     explicit Window(const WindowSettings& settings);
 
+    /// It starts hidden, so that a launch that fails neither flashes nor takes the focus.
+    void Reveal();
+
     glm::ivec2 SizeInPixels() const;
 
     /// From the desktop's units, top row first, to the screen positions that the game uses.

@@ -34,6 +34,7 @@ public:
     }
 
     void Run() {
+        window_.Reveal();
         while (!isOver_) {
             window_.KeepDisplayAwake(engine_.IsFocused() && !Screen::Get().sleepTimeout);
             engine_.IsFocused() ? RunFrame() : Idle();

@@ -63,7 +63,9 @@ void Stretch::Describe(Description<Stretch>& type) {
 
 void Stretch::Arrange() {
     auto* widget = Object().GetComponent<Widget>();
-    const std::optional<Rect> frame = FrameAround(Object(), container);
+    const bool hugs = container && container->Parent() == &Object();
+    const std::optional<Rect> frame =
+        hugs ? ContentBounds(*container).value_or(Rect()) : FrameAround(Object(), container);
     if (!widget || !frame) return;
 
     const Rect room = Inset(*frame, margin);
@@ -72,7 +74,7 @@ void Stretch::Arrange() {
     widget->Resize(room.Size() * relativeSize);
     widget->size = glm::mix(before, widget->size, stretched);
 
-    if (Object().GetComponent<Anchor>() || (container && container->IsInside(Object()))) return;
+    if (hugs || Object().GetComponent<Anchor>()) return;
     const Vec2 centred = room.Center() - widget->LocalRect().Center();
     MoveTo(Object(), glm::mix(Vec2(Object().LocalPosition()), centred, stretched));
 }

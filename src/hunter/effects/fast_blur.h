@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/image_effect.h"
+#include "framework/core/vocabulary.h"
+
+namespace kestrova {
+
+/// Blurs the picture of the camera on its object, at a fraction of its size. Without `blurShader`
+/// it switches itself off.
+class FastBlur final : public engine::ImageEffect {
+public:
+    static void Describe(Description<FastBlur>& type);
+
+    void OnStart() override;
+    void Render(const engine::RenderTexture& source, engine::RenderTexture& destination) override;
+
+    /// How many times the picture is halved.
+    int downsample = 2;
+    float blurSize = 3.5f;
+    int blurIterations = 1;
+
+    /// Its first pass blurs up and down and its second across, by "_Parameter" pixels a tap.
+    std::shared_ptr<engine::Shader> blurShader;
+};
+
+/// Softens the picture of the shadow camera on its object.
+class BlurShadow final : public engine::ImageEffect {
+public:
+    static void Describe(Description<BlurShadow>& type);
+
+    void OnStart() override;
+    void Render(const engine::RenderTexture& source, engine::RenderTexture& destination) override;
+
+    int Iterations = 2;
+
+    /// How many pixels wider each pass reaches.
+    float Spread = 0.7f;
+
+private:
+    engine::Material blurMaterial_;
+};
+
+}  // namespace kestrova

@@ -147,7 +147,7 @@ private:
         }
         if (settings_.lamps.empty()) return Vec3(open);
 
-        const Vec3 bounced(0.13f, 0.125f, 0.11f);
+        const Vec3 bounced(0.24f, 0.225f, 0.19f);
         Vec3 light = bounced * open;
         for (const Lamp& lamp : settings_.lamps) {
             const Vec3 bulb = lamp.position + Vec3(seed.x, 0, seed.y) * (lamp.reach * 0.06f);

@@ -78,14 +78,23 @@ float Weave(Vec3 point, Vec3 normal) {
     return over ? 0.9f - 0.3f * Zigzag(flat.x) : 0.4f * Zigzag(flat.y);
 }
 
-/// An engraver's scrolls: a spiral in each cell, turning against its neighbours.
+/// An engraver's scrolls: leafy spirals around scattered seeds, turning against each other.
 float Scrolls(Vec3 point, Vec3 normal) {
-    Vec2 flat = Flatten(point, normal);
-    flat.y += 0.22f * std::sin(flat.x * kPi);
-    const Vec2 inCell(Zigzag(flat.x / 2) - 0.5f, Zigzag(flat.y / 2) - 0.5f);
-    const float radius = glm::length(inCell);
-    const float turn = std::atan2(inCell.y, inCell.x) / (2 * kPi);
-    return radius > 0.52f ? 0.8f : SmoothStep(0.45f, 0.85f, Zigzag(radius * 4.5f + turn));
+    const Vec2 flat = Flatten(point, normal);
+    Vec2 fromSeed(9);
+    float hand = 1;
+    for (int neighbour = 0; neighbour < 9; ++neighbour) {
+        const glm::ivec2 cell = glm::ivec2(glm::floor(flat)) + glm::ivec2(neighbour % 3, neighbour / 3) - 1;
+        const Vec2 jitter(noise::White(cell.x, cell.y), noise::White(cell.x, cell.y, 1));
+        const Vec2 offset = flat - Vec2(cell) - 0.15f - 0.7f * jitter;
+        if (glm::length(offset) >= glm::length(fromSeed)) continue;
+        fromSeed = offset;
+        hand = (cell.x + cell.y) % 2 == 0 ? 1.0f : -1.0f;
+    }
+    const float turn = hand * std::atan2(fromSeed.y, fromSeed.x) / (2 * kPi);
+    const float radius = glm::length(fromSeed);
+    const float leaves = 0.6f * radius * Zigzag(turn * 9 + radius * 4);
+    return SmoothStep(0.6f, 0.95f, Zigzag(radius * 4.2f + turn) + leaves);
 }
 
 /// Boards that run along z, `size` wide.

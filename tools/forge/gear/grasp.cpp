@@ -12,7 +12,7 @@ constexpr float kFeel = 22;
 struct Range {
     Vec3 least, most, easiest;
 };
-constexpr Range kThumbRange = {{-40, -35, -8}, {55, 50, 60}, {5, 10, 18}};
+constexpr Range kThumbRange = {{-40, -35, -8}, {60, 68, 60}, {5, 10, 18}};
 constexpr Range kFingerRange = {{-16, -12, 4}, {16, 88, 100}, {0, 55, 65}};
 
 Bend ToBend(Vec3 angles) {
@@ -70,7 +70,7 @@ private:
                     Gap(glm::mix(joints[joint].position, joints[joint + 1].position, share),
                         std::min(glm::mix(radii[joint], radii[joint + 1], share), 12.0f));
                 cost += gap < 0 ? 3 * gap * gap
-                                : gap * (tip ? 0.1f : 0.4f * static_cast<float>(joint + 1));
+                                : gap * (tip ? 0.45f : 0.4f * static_cast<float>(joint + 1));
             }
         }
         return cost;

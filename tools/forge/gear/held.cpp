@@ -158,6 +158,7 @@ private:
         upgraded.AddPart(recipe_["upgradedSight"], catalogue_, "sight", Point("sight"));
         const float rise = upgraded.Point("aim", recipe_["upgradedSight"]).y - eye.y;
 
+        piece_.measurements["triangles"] = assembly_.Merged().TriangleCount();
         piece_.measurements["hipPosition"] = hip.position;
         piece_.measurements["hipEuler"] = engine::ToEuler(hip.rotation);
         piece_.measurements["aimPosition"] = (centre_ - eye) * kMillimetre;

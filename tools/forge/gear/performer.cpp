@@ -21,7 +21,7 @@ constexpr std::array<Mount, kCarrierCount> kMounts = {{{Carrier::View, ""},
                                                        {Carrier::View, ""}}};
 
 /// In the camera's space: where the forearms point back to.
-constexpr Vec3 kElbows[] = {{-170, -520, 230}, {380, -480, 40}};
+constexpr Vec3 kElbows[] = {{-170, -540, 330}, {380, -480, 40}};
 constexpr float kMostWristBend = 58;
 
 Quat ForearmTurn(const Pose& wrist, Vec3 elbow) {

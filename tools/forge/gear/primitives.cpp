@@ -58,6 +58,18 @@ Mesh Softened(const Mesh& mesh, float creaseDegrees) {
     return softened;
 }
 
+/// Shades the upright sides as if they bulged, so that they mirror a sweep from ground to sky and
+/// not one flat colour.
+Mesh Crowned(Mesh mesh) {
+    constexpr float kCrown = 0.4f;
+    const Bounds bounds = mesh.Measure();
+    for (Vertex& vertex : mesh.vertices) {
+        const float height = (vertex.position.y - bounds.Center().y) / bounds.Extents().y;
+        vertex.normal = Direction(vertex.normal + kUp * (kCrown * height * std::abs(vertex.normal.x)));
+    }
+    return mesh;
+}
+
 /// Larger things, which have wider bevels, get coarser curves.
 Mesh Extruded(const DataNode& outline, float thickness, const DataNode& shape) {
     const float bevel = shape.Get("bevel", kDefaultBevel);
@@ -182,7 +194,9 @@ std::optional<Mesh> BuildPrimitive(const DataNode& shape) {
     const std::pair<const char*, Mesh (*)(const DataNode&)> machined[] = {
         {"plate", Plate}, {"bar", Bar}, {"box", Box}, {"lathe", Lathe}, {"hull", Hull}};
     for (const auto& [key, build] : machined) {
-        if (shape.Find(key)) return Softened(build(shape), shape.Get("crease", kDefaultCrease));
+        if (!shape.Find(key)) continue;
+        Mesh mesh = Softened(build(shape), shape.Get("crease", kDefaultCrease));
+        return build == Plate || build == Bar ? Crowned(std::move(mesh)) : mesh;
     }
     return std::nullopt;
 }

@@ -79,12 +79,13 @@ void AddStrip(ContactSheet& sheet, Studio& studio, SceneObject& held, const std:
 
 void DrawStore(Job& job) {
     Studio studio(job);
-    ContactSheet sheet;
+    std::map<std::string, ContactSheet> pages;
     for (const std::string& item : engine::Resources::Get().List("Weapons", ".yaml")) {
         studio.Clear();
-        sheet.Add(item, Portrait(studio, studio.Place(item), kStoreSide, {940, 340}));
+        const std::string name = item.substr(item.find('/') + 1);
+        pages[name.substr(0, name.find('_'))].Add(name, Portrait(studio, studio.Place(item), kStoreSide, {940, 400}));
     }
-    job.Write("store", sheet.Compose());
+    for (const auto& [kind, page] : pages) job.Write("store_" + kind, page.Compose());
 }
 
 void DrawHeld(Job& job) {
@@ -117,7 +118,8 @@ void DrawFirearm(Job& job, const std::string& name) {
     }
     job.Write(name, views.Compose());
 
-    ContactSheet strips;
+    ContactSheet handling;
+    ContactSheet carrying;
     for (const auto& entry : gun.measured["clips"].Entries()) {
         Firearm moving(studio, name);
         if (entry.key == "stungrenade") {
@@ -127,9 +129,11 @@ void DrawFirearm(Job& job, const std::string& name) {
             moving.Put(entry.value["rootPosition"].As<Vec3>(), entry.value["rootEuler"].As<Quat>());
             Attach(studio, "Weapons/goggles_scout", moving.object, "telescopeParent");
         }
-        AddStrip(strips, studio, moving.object, entry.key);
+        const bool isHandling = entry.key.starts_with("Beloaded") || entry.key == "PullBolt" || entry.key == "Shoot";
+        AddStrip(isHandling ? handling : carrying, studio, moving.object, entry.key);
     }
-    job.Write(name + "_clips", strips.Compose());
+    job.Write(name + "_handling", handling.Compose());
+    job.Write(name + "_carrying", carrying.Compose());
 }
 
 void DrawAxe(Job& job) {

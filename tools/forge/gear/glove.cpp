@@ -67,7 +67,7 @@ public:
                 finger = sdf::Union(finger, ToPhalanx(point, digit, joint), 2);
             hand = std::min(hand, sdf::Union(palm, finger, digit == kThumb ? 12 : 4));
         }
-        const float strap = sdf::Box(point, {0, 0, -17}, {68, 51, 22}, 10);
+        const float strap = sdf::Box(point, {0, 0, -19}, {68, 51, 17}, 8);
         const float cuff = sdf::Ellipsoid({point.x, point.y, -17}, {0, 0, -17}, {33, 24.5f, 30});
         return sdf::Union(hand, std::max(strap, cuff), 2);
     }
@@ -132,7 +132,7 @@ struct GlovePainter {
             const float nearestRib = std::clamp(std::round(rib / 19), -1.0f, 1.0f) * 19;
             sew(palm, sdf::Box({rib, 0, arch}, {nearestRib, 0, 43}, {11, 60, 44}, 5));
         }
-        sew(pads, std::abs(point.z + 17) - 11);
+        sew(pads, std::abs(point.z + 19) - 8);
 
         // Cloth bunches over each joint.
         const float toJoint =

@@ -17,7 +17,7 @@ public:
           catalogue_(catalogue),
           isFirearm_(recipe.Find("ammunition") != nullptr),
           hip_(ReadPose(recipe["hip"])) {
-        recipe.AllowOnly({"shapes", "motions", "hip", "eye", "ammunition", "upgradedSight",
+        recipe.AllowOnly({"shapes", "motions", "hip", "eye", "ammunition", "upgrades",
                           "sightRides", "texture"});
         assembly_.Add(recipe["shapes"], catalogue);
         if (!isFirearm_) return;
@@ -154,9 +154,11 @@ private:
     void MeasurePoses() {
         const Pose hip = InMetres(hip_ * Pose{centre_});
         const Vec3 eye(0, Point("aim").y, recipe_["eye"].As<float>());
+        DataNode sight = recipe_["upgrades"]["sight"];
+        sight.SetText(sight.Text() + "_1");
         Assembly upgraded;
-        upgraded.AddPart(recipe_["upgradedSight"], catalogue_, "sight", Point("sight"));
-        const float rise = upgraded.Point("aim", recipe_["upgradedSight"]).y - eye.y;
+        upgraded.AddPart(sight, catalogue_, "sight", Point("sight"));
+        const float rise = upgraded.Point("aim", sight).y - eye.y;
 
         piece_.measurements["triangles"] = assembly_.Merged().TriangleCount();
         piece_.measurements["hipPosition"] = hip.position;

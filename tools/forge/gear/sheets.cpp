@@ -30,20 +30,25 @@ Shot FirstPerson(glm::ivec2 size, float zoom = 1) {
     return View(Vec3(0), kForward, size, 40 / zoom);
 }
 
+/// Empties the studio and lights the side that gear is seen from.
+void Reset(Studio& studio) {
+    studio.Clear();
+    studio.Sun()->Object().SetEulerAngles({28, 75, 0});
+}
+
 Image Portrait(Studio& studio, SceneObject& object, Vec3 from, glm::ivec2 size) {
     Shot shot = Shot::Framing(Studio::Measure(object), from, size);
     shot.background = Rgba(0x46584A);
     return studio.Shoot(shot);
 }
 
-void Attach(Studio& studio, const std::string& resource, SceneObject& holder, const char* anchor) {
+void Attach(Studio& studio, const std::string& resource, SceneObject& holder, const std::string& anchor) {
     studio.Place(resource).SetParent(holder.Find(anchor), engine::Keep::LocalPose);
 }
 
 /// Puts something into the hands, alone in the studio.
 SceneObject& Hold(Studio& studio, const std::string& resource) {
-    studio.Clear();
-    studio.Sun()->Object().SetEulerAngles({28, 75, 0});
+    Reset(studio);
     SceneObject& held = studio.Place(resource);
     SceneObject& hands = studio.Place("NeedRecord/Weapon/juji_hand");
     for (auto& bone : hands.GetComponentInChildren<engine::SkinnedRenderer>()->bones)
@@ -81,7 +86,7 @@ void DrawStore(Job& job) {
     Studio studio(job);
     std::map<std::string, ContactSheet> pages;
     for (const std::string& item : engine::Resources::Get().List("Weapons", ".yaml")) {
-        studio.Clear();
+        Reset(studio);
         const std::string name = item.substr(item.find('/') + 1);
         pages[name.substr(0, name.find('_'))].Add(name, Portrait(studio, studio.Place(item), kStoreSide, {940, 400}));
     }
@@ -136,6 +141,29 @@ void DrawFirearm(Job& job, const std::string& name) {
     job.Write(name + "_carrying", carrying.Compose());
 }
 
+void DrawUpgraded(Job& job, const std::string& name) {
+    Studio studio(job);
+    ContactSheet sheet;
+    const DataNode recipe = job.Recipe("firearms/" + name + ".yaml");
+    for (const char* level : {"_1", "_2", "_3"}) {
+        const auto upgrade = [&](SceneObject& gun) -> SceneObject& {
+            for (const auto& [place, family] : recipe["upgrades"].Entries()) {
+                gun.Find(place)->DestroyNow();
+                Attach(studio, "WeaponUpdate/" + family.Text() + level, gun, place + "Parent");
+            }
+            return gun;
+        };
+        Reset(studio);
+        sheet.Add(name + level, Portrait(studio, upgrade(studio.Place("Weapons/" + name)), kStoreSide, {800, 300}));
+        Firearm gun(studio, name);
+        upgrade(gun.object);
+        sheet.Add("hip", studio.Shoot(FirstPerson({533, 300})));
+        gun.Put(gun.measured["aimPosition"].As<Vec3>() + gun.measured["upgradedAimShift"].As<Vec3>());
+        sheet.Add("aimed", studio.Shoot(FirstPerson({533, 300}, 1.5f)));
+    }
+    job.Write(name + "_upgraded", sheet.Compose());
+}
+
 void DrawAxe(Job& job) {
     Studio studio(job);
     SceneObject& axe = Hold(studio, "NeedRecord/Weapon/melee_axe1");
@@ -146,7 +174,7 @@ void DrawAxe(Job& job) {
         AddStrip(sheet, studio, axe, clip);
     Studio::Pose(axe, "StartCounter", 1);
     sheet.Add("ready", studio.Shoot(FirstPerson(kScreen)));
-    studio.Clear();
+    Reset(studio);
     sheet.Add("hands", Portrait(studio, studio.Place("NeedRecord/Weapon/juji_hand"),
                                 {0.2f, 0.7f, 1}, {600, 720}));
     job.Write("axe", sheet.Compose());
@@ -159,7 +187,7 @@ void DrawParts(Job& job) {
     for (const char* name : {"grenade", "rocket", "bullet", "pistol_bullet"})
         parts.push_back(ModelPath(name));
     for (const std::string& part : parts) {
-        studio.Clear();
+        Reset(studio);
         sheet.Add(part, Portrait(studio, studio.Place(part), {-1, 0.4f, -0.45f}, kStripFrame));
     }
     job.Write("parts", sheet.Compose());
@@ -169,7 +197,7 @@ void DrawVehicles(Job& job) {
     Studio studio(job);
     ContactSheet sheet;
     for (const std::string name : {"car", "ship"}) {
-        studio.Clear();
+        Reset(studio);
         studio.AddFloor(200, name == "car" ? Rgb(0xA88A5C) : Rgb(0x4A7488));
         const Vec3 eye(0, name == "car" ? 1.6f : 1.3f, 0);
         studio.Place("Vehicle/" + name, eye);
@@ -205,7 +233,10 @@ void AddSheets(Plan& plan) {
     plan.AddSheet("sheet_vehicles", DrawVehicles);
     plan.AddSheet("sheet_set", DrawSet);
     for (const std::string& name : plan.List("firearms")) {
-        plan.AddSheet("sheet_" + name, [name](Job& job) { DrawFirearm(job, name); });
+        plan.AddSheet("sheet_" + name, [name](Job& job) {
+ DrawFirearm(job, name);
+ DrawUpgraded(job, name);
+ });
     }
 }
 

@@ -84,7 +84,8 @@ float Scrolls(Vec3 point, Vec3 normal) {
     Vec2 fromSeed(9);
     float hand = 1;
     for (int neighbour = 0; neighbour < 9; ++neighbour) {
-        const glm::ivec2 cell = glm::ivec2(glm::floor(flat)) + glm::ivec2(neighbour % 3, neighbour / 3) - 1;
+        const glm::ivec2 cell =
+            glm::ivec2(glm::floor(flat)) + glm::ivec2(neighbour % 3, neighbour / 3) - 1;
         const Vec2 jitter(noise::White(cell.x, cell.y), noise::White(cell.x, cell.y, 1));
         const Vec2 offset = flat - Vec2(cell) - 0.15f - 0.7f * jitter;
         if (glm::length(offset) >= glm::length(fromSeed)) continue;

@@ -17,8 +17,8 @@ public:
           catalogue_(catalogue),
           isFirearm_(recipe.Find("ammunition") != nullptr),
           hip_(ReadPose(recipe["hip"])) {
-        recipe.AllowOnly({"shapes", "motions", "hip", "eye", "ammunition", "upgrades",
-                          "sightRides", "texture"});
+        recipe.AllowOnly(
+            {"shapes", "motions", "hip", "eye", "ammunition", "upgrades", "sightRides", "texture"});
         assembly_.Add(recipe["shapes"], catalogue);
         if (!isFirearm_) return;
 

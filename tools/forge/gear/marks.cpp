@@ -25,9 +25,13 @@ Image Lettering(const std::string& text) {
 }  // namespace
 
 Mark::Mark(const engine::DataNode& node, const Finish& finish) : finish_(finish) {
-    node.AllowOnly({"side", "left", "top", "above", "end", "band", "finish", "repeat", "line", "relief", "text"});
-    const std::pair<const char*, glm::ivec3> views[] = {
-        {"side", {2, 1, 0}}, {"left", {2, 1, 0}}, {"top", {2, 0, 1}}, {"above", {2, 0, 1}}, {"end", {0, 1, 2}}};
+    node.AllowOnly({"side", "left", "top", "above", "end", "band", "finish", "repeat", "line",
+                    "relief", "text"});
+    const std::pair<const char*, glm::ivec3> views[] = {{"side", {2, 1, 0}},
+                                                        {"left", {2, 1, 0}},
+                                                        {"top", {2, 0, 1}},
+                                                        {"above", {2, 0, 1}},
+                                                        {"end", {0, 1, 2}}};
     for (const auto& [key, axes] : views) {
         if (!node.Find(key)) continue;
         outline_ = ReadOutline(node[key], 0.1f);

@@ -71,7 +71,7 @@ Pose Path::At(float time) const {
 }
 
 bool Path::Covers(float time) const {
-    return !keys_.empty() && keys_.front()[0] <= time && time <= keys_.back()[0];
+    return !keys_.empty() && keys_.front()[0] <= time && time < keys_.back()[0];
 }
 
 Motion Motion::Read(const engine::DataNode& node) {

@@ -29,7 +29,7 @@ public:
     explicit Path(const engine::DataNode& keys);
 
     Pose At(float time) const;
-    /// Whether `time` lies between the first key and the last.
+    /// Whether `time` has reached the first key but not yet the last, on which a clip may rest.
     bool Covers(float time) const;
 
 private:

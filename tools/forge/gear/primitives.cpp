@@ -65,7 +65,8 @@ Mesh Crowned(Mesh mesh) {
     const Bounds bounds = mesh.Measure();
     for (Vertex& vertex : mesh.vertices) {
         const float height = (vertex.position.y - bounds.Center().y) / bounds.Extents().y;
-        vertex.normal = Direction(vertex.normal + kUp * (kCrown * height * std::abs(vertex.normal.x)));
+        vertex.normal =
+            Direction(vertex.normal + kUp * (kCrown * height * std::abs(vertex.normal.x)));
     }
     return mesh;
 }

@@ -42,7 +42,8 @@ Image Portrait(Studio& studio, SceneObject& object, Vec3 from, glm::ivec2 size) 
     return studio.Shoot(shot);
 }
 
-void Attach(Studio& studio, const std::string& resource, SceneObject& holder, const std::string& anchor) {
+void Attach(Studio& studio, const std::string& resource, SceneObject& holder,
+            const std::string& anchor) {
     studio.Place(resource).SetParent(holder.Find(anchor), engine::Keep::LocalPose);
 }
 
@@ -88,7 +89,8 @@ void DrawStore(Job& job) {
     for (const std::string& item : engine::Resources::Get().List("Weapons", ".yaml")) {
         Reset(studio);
         const std::string name = item.substr(item.find('/') + 1);
-        pages[name.substr(0, name.find('_'))].Add(name, Portrait(studio, studio.Place(item), kStoreSide, {940, 400}));
+        pages[name.substr(0, name.find('_'))].Add(
+            name, Portrait(studio, studio.Place(item), kStoreSide, {940, 400}));
     }
     for (const auto& [kind, page] : pages) job.Write("store_" + kind, page.Compose());
 }
@@ -134,7 +136,8 @@ void DrawFirearm(Job& job, const std::string& name) {
             moving.Put(entry.value["rootPosition"].As<Vec3>(), entry.value["rootEuler"].As<Quat>());
             Attach(studio, "Weapons/goggles_scout", moving.object, "telescopeParent");
         }
-        const bool isHandling = entry.key.starts_with("Beloaded") || entry.key == "PullBolt" || entry.key == "Shoot";
+        const bool isHandling =
+            entry.key.starts_with("Beloaded") || entry.key == "PullBolt" || entry.key == "Shoot";
         AddStrip(isHandling ? handling : carrying, studio, moving.object, entry.key);
     }
     job.Write(name + "_handling", handling.Compose());
@@ -154,11 +157,13 @@ void DrawUpgraded(Job& job, const std::string& name) {
             return gun;
         };
         Reset(studio);
-        sheet.Add(name + level, Portrait(studio, upgrade(studio.Place("Weapons/" + name)), kStoreSide, {800, 300}));
+        sheet.Add(name + level, Portrait(studio, upgrade(studio.Place("Weapons/" + name)),
+                                         kStoreSide, {800, 300}));
         Firearm gun(studio, name);
         upgrade(gun.object);
         sheet.Add("hip", studio.Shoot(FirstPerson({533, 300})));
-        gun.Put(gun.measured["aimPosition"].As<Vec3>() + gun.measured["upgradedAimShift"].As<Vec3>());
+        gun.Put(gun.measured["aimPosition"].As<Vec3>() +
+                gun.measured["upgradedAimShift"].As<Vec3>());
         sheet.Add("aimed", studio.Shoot(FirstPerson({533, 300}, 1.5f)));
     }
     job.Write(name + "_upgraded", sheet.Compose());
@@ -234,9 +239,9 @@ void AddSheets(Plan& plan) {
     plan.AddSheet("sheet_set", DrawSet);
     for (const std::string& name : plan.List("firearms")) {
         plan.AddSheet("sheet_" + name, [name](Job& job) {
- DrawFirearm(job, name);
- DrawUpgraded(job, name);
- });
+            DrawFirearm(job, name);
+            DrawUpgraded(job, name);
+        });
     }
 }
 

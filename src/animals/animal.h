@@ -226,7 +226,7 @@ private:
     static const AnimalData* DefaultData();
 
     void InitView();
-    void InitDisplay();
+    void ScaleSizes(float scale);
     void StartChaseMusic();
 
     bool Follow(MoveType type, const std::vector<Node*>& path, VectorXZ offset);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "animals/registration.h"
 #include "app/wiring/wiring.h"
 #include "content/assets/download_manager.h"
 #include "content/registration.h"
@@ -28,12 +29,14 @@ void SetUpGame() {
     RegisterFrameworkComponents();
     RegisterContentComponents();
     RegisterProfileComponents();
+    RegisterAnimalComponents();
     RegisterMissionComponents();
     RegisterDeveloperComponents();
 
     ConnectFramework();
     ConnectContent();
     ConnectProfile();
+    ConnectAnimals();
 
     DownLoadManager::DownLoadUri = ContentServer();
 }

@@ -1,3 +1,4 @@
+#include "animals/navigation/node_manager.h"
 #include "app/wiring/wiring.h"
 #include "content/services.h"
 #include "profile/achievement_manager.h"
@@ -20,6 +21,10 @@ class ContentWiring final : public ContentServices {
     std::string WeaponInUse() override { return Profile::GetCurrentUseWeapon(); }
     int WeaponModelsToKeep() override { return Profile::WeaponFactroyPoolMaxCount; }
     void InitAchievement() override { AchievementManager::Instance().InitAchievement(); }
+
+    Node* GetLevelNode(int regionIndex, std::string_view name) override {
+        return NodeManager::Instance().GetLevelNode(regionIndex, name);
+    }
 };
 
 }  // namespace

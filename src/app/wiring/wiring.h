@@ -7,5 +7,6 @@ namespace kestrova {
 void ConnectFramework();
 void ConnectContent();
 void ConnectProfile();
+void ConnectAnimals();
 
 }  // namespace kestrova

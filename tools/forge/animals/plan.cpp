@@ -28,7 +28,7 @@ void MakeSpecies(Job& job, const std::string& name) {
     WriteTextures(job, creature);
     job.Write(paths.model, BuildModel(creature));
     job.Write(paths.wrapper, Wrapper(creature));
-    job.Write(paths.measurements, Measurements(creature));
+    if (!creature.species.wings) job.Write(paths.measurements, Measurements(creature));
     if (creature.species.bossHorns) job.Write(paths.bossHorns, BuildBossHorns(creature.species));
     if (creature.species.charges) job.Write(paths.attackCamera, AttackCamera(creature));
 }

@@ -77,13 +77,27 @@ Vec4 EnclosingSphere(const Creature& creature) {
 }
 
 Yaml Wrapper(const Creature& creature) {
+    const Species& species = creature.species;
+    const Paths paths(species.name);
     const Vec4 sphere = EnclosingSphere(creature);
     Yaml wrapper{
-        {"template", Paths(creature.species.name).model},
+        {"template", paths.model},
         {"layers", kAnimalLayer},
         {"ClipPlayer", {{"playOnEnable", false}}},
-        {"SphereCollider", {{"center", Vec3(sphere)}, {"radius", sphere.w}, {"isTrigger", true}}}};
-    if (const Yaml antlers = AntlerColliders(creature.species); !antlers.IsEmpty()) {
+        {"SphereCollider", {{"center", Vec3(sphere)}, {"radius", sphere.w}, {"isTrigger", true}}},
+        {"AnimalLoad",
+         {{"BodyRender", species.name},
+          {"HeadTransform", "Head"},
+          {"AntlerColliderArray", AntlerNames(species)},
+          {"mRadius", creature.radius},
+          {"mHalfHeight", creature.halfHeight},
+          {"mWidthHeight", creature.halfWidth}}}};
+    if (species.wings) return wrapper;
+
+    wrapper["override"][species.name]["SkinnedCollisionHelper"]["mMapTexture"] = paths.mask;
+    wrapper["override"][OrganNode(species)]["SkinnedCollisionHelper"]["mMapTexture"] =
+        Paths::kOrganMask;
+    if (const Yaml antlers = AntlerColliders(species); !antlers.IsEmpty()) {
         wrapper["override"]["Spine/Chest/NeckBase/NeckMiddle/Head"]["children"] = antlers;
     }
     return wrapper;
@@ -91,17 +105,7 @@ Yaml Wrapper(const Creature& creature) {
 
 Yaml Measurements(const Creature& creature) {
     const Species& species = creature.species;
-    const Paths paths(species.name);
-    Yaml all{{"AnimalLoad",
-              {{"BodyRender", species.name},
-               {"HeadTransform", "Head"},
-               {"AntlerColliderArray", AntlerNames(species)},
-               {"mRadius", creature.radius},
-               {"mHalfHeight", creature.halfHeight},
-               {"mWidthHeight", creature.halfWidth}}}};
-    if (species.wings) return all;
-
-    all["masks"] = {{species.name, paths.mask}, {OrganNode(species), Paths::kOrganMask}};
+    Yaml all;
     const float strideSeconds = Stride::Walk(species).seconds;
     Yaml& row = all["AnimalData"] = {{"maxSpeedRun", species.gait.run},
                                      {"minSpeedWalk", 0},

@@ -9,11 +9,10 @@ namespace forge::animals {
 /// and the radius in w.
 Vec4 EnclosingSphere(const Creature& creature);
 
-/// The template that the game instantiates: the model with its layer and colliders.
+/// The template that the game instantiates: the model with its layer, colliders and components.
 Yaml Wrapper(const Creature& creature);
 
-/// The fields of the game's components for this model, and the columns of its species row that
-/// the clips were made for.
+/// For a ground animal: the columns of its species row that the clips were made for.
 Yaml Measurements(const Creature& creature);
 
 /// For a charger: the template whose clip moves the camera on its head after a lost fight.

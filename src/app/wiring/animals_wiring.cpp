@@ -1,0 +1,17 @@
+#include "animals/services.h"
+#include "app/wiring/wiring.h"
+
+namespace kestrova {
+namespace {
+
+class AnimalWiring final : public AnimalServices {};
+
+}  // namespace
+
+void ConnectAnimals() {
+    // The animals' own tests bring a stand-in for the hunter and the mission.
+    if (AnimalServices::Exists()) return;
+    static AnimalWiring wiring;
+}
+
+}  // namespace kestrova

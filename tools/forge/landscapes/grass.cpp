@@ -12,7 +12,7 @@ constexpr float kMeadowRadius = 220;
 /// The second uv leads from a tuft's root to a corner, in this unit, for the shader to turn it.
 constexpr float kWidestTuft = 4;
 /// How far round a place each layer grows for the telescopic sight.
-constexpr std::array<float, kGrassLayers.size()> kRoundPlaces{0, 34, 13, 5};
+constexpr std::array<float, kGrassLayers.size()> kRoundPlaces{0, 28, 11, 4};
 
 float DistanceToPlaces(const Landscape& landscape, Vec2 at) {
     float nearest = kLandRadius;
@@ -30,13 +30,13 @@ std::optional<Tuft> ChooseTuft(const Landscape& landscape, Vec2 at, const Cover&
     if (inland < 0.2f) return {};
 
     const float soilCover = landscape.site.region.soil.cover;
-    if (!random.Chance(cover.growth * Lerp(0.2f, 1.05f, soilCover + 1 - cover.dryness))) {
-        if (!random.Chance(0.14f * (1 - cover.drift))) return {};
+    if (!random.Chance(cover.growth * Lerp(0.12f, 1.05f, soilCover * soilCover + 1 - cover.dryness))) {
+        if (!random.Chance(0.12f * (1 - landscape.terrain.Drift(at)))) return {};
         return random.Chance(0.85f) ? Tuft::Pebbles : Tuft::Scrub;
     }
-    if (random.Chance(1.15f - soilCover - 0.5f * (1 - cover.dryness))) return Tuft::Tussock;
+    if (random.Chance(1.5f - 1.7f * soilCover - 0.3f * (1 - cover.dryness))) return Tuft::Tussock;
     if (layer == 0 || (layer == 1 && random.Chance(0.6f))) return Tuft::Sward;
-    if (random.Chance(0.05f + 0.3f * cover.dryness)) return Tuft::Seeds;
+    if (random.Chance(0.04f + 0.18f * cover.dryness)) return Tuft::Seeds;
     const float blossom = SmoothStep(0.1f, 0.5f, noise::Gradient(at * 0.3f + 7.0f));
     return random.Chance(0.4f * blossom * (1 - cover.dryness)) ? Tuft::Flowers : Tuft::Meadow;
 }
@@ -87,7 +87,7 @@ void AddTuft(Mesh& mesh, const Landscape& landscape, const Shadows& shadows, Vec
             Vec3 point = terrain.Ground(at + arm);
             point.y = std::max(point.y, 0.0f) + up * size.y - sunk;
             const Vec3 shade =
-                isStone ? Vec3(1) : Lerp(Vec3(0.87f, 0.9f, 0.9f), Vec3(1.17f, 1.13f, 1.05f), up);
+                isStone ? Vec3(1) : Lerp(Vec3(0.78f, 0.81f, 0.82f), Vec3(1.19f, 1.15f, 1.08f), up);
             const float sunlit = shadows.Sunlit(point + kUp * 0.1f, normal);
             mesh.Add({.position = point,
                       .color = Vec4(landscape.lighting.OnGround(color * shade, normal, sunlit), 1),

@@ -34,7 +34,9 @@ bool NeedsSplitting(const Terrain& terrain, Vec3 from, Vec3 to) {
     const float length = glm::distance(OnMap(from), OnMap(to));
     const float remoteness = std::max(terrain.Remoteness(at) - length / 2, 0.0f);
     if (length > 4 + 0.3f * remoteness) return true;
-    if (length < 2.2f + 0.05f * remoteness) return false;
+    
+    // The crests of bare dunes show every corner, where woods and grass would hide them.
+    if (length < 2.2f + Lerp(0.05f, 0.016f, terrain.Drift(at)) * remoteness) return false;
     if (std::abs(terrain.Inland(at)) < length / 2) return true;
     return std::abs(terrain.Height(at) - middle.y) > 0.02f + 0.0016f * remoteness;
 }
@@ -109,7 +111,7 @@ Image Openness(const Landscape& landscape, const Warp& warp) {
         const Vec2 at = OnMap(instance.position);
         const float radius =
             instance.Radius() * (1.25f + landscape.terrain.DistanceToPath(at) / 300);
-        if (instance.prop->kind.form > Form::Boulder) continue;
+        if (instance.prop->kind.IsCliff()) continue;
         const glm::ivec2 first(warp.ToUv(at - radius) * openness.Size());
         const glm::ivec2 last(warp.ToUv(at + radius) * openness.Size());
         for (int y = first.y; y <= last.y; ++y) {

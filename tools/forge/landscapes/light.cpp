@@ -20,7 +20,7 @@ Vec3 Lighting::Shade(Vec3 color, float sunShare, float skyShare, float upward) c
 Vec3 Lighting::OnGround(Vec3 color, Vec3 normal, float sunlit, float openness) const {
     // Blades and grains stand up into a low sun, so level ground is brighter than a flat would be.
     const float facing = Clamp01(glm::dot(normal, toSun_) * 1.35f + 0.14f);
-    return Shade(color, facing * sunlit, 0.8f * openness, normal.y * 0.8f);
+    return Shade(color, facing * Lerp(0.07f, 1.0f, sunlit), 0.85f * openness, normal.y * 0.8f);
 }
 
 Vec3 Lighting::OnLeaves(Vec3 color, Vec3 normal, float sunlit, float openness) const {

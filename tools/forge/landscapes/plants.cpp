@@ -122,7 +122,7 @@ void Grower::AddClump(Vec3 centre, Vec3 crownCentre, Vec3 crownRadii) {
         const Vec3 outward = random_.OnSphere();
         const Vec3 facing = Direction(outward + random_.OnSphere() * 0.8f - kForward * 0.6f);
         const Vec3 right = Perpendicular(facing);
-        const Vec3 offset = kind_.sprigs > 3 ? outward * radii * 0.62f : Vec3(0);
+        const Vec3 offset = kind_.sprigs > 3 ? outward * radii * 0.6f : Vec3(0);
         Mesh card = shapes::Card(centre + offset, right * radii * 0.78f,
                                  glm::cross(facing, right) * radii * 0.78f);
         for (Vertex& vertex : card.vertices) {
@@ -149,7 +149,8 @@ Mesh Grower::Branching() {
     std::vector<Vec3> tips;
     for (int clump = 0; clump < kind_.clumps; ++clump) {
         const auto place = static_cast<float>(clump);
-        const float up = 1 - (place + 0.5f) / static_cast<float>(kind_.clumps) * (1 + underside);
+        const float age = (place + 0.5f) / static_cast<float>(kind_.clumps);
+        const float up = isBush ? (1 - age) * (1 - age) * 0.85f + 0.1f : 1 - age * (1 + underside);
         const Vec2 around = OnCircle(place * kGoldenAngle + random_.Range(0.0f, 55.0f));
         const Vec3 way = AtHeight(around * std::sqrt(1 - up * up), up);
         tips.push_back(centre + way * radii * random_.Range(0.55f, 1.0f));

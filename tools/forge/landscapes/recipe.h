@@ -71,13 +71,14 @@ struct Soil {
     float rim = 40;     ///< Height that the land rises to, far out.
 };
 
-enum class Form { Conifer, Branching, Palm, Boulder, Butte, Arch };
+enum class Form { Conifer, Branching, Palm, Boulder, Mound, Butte, Arch };
 enum class Sprig { Bough, Leaves, Thorn, Frond, Twigs, Rosette, Bark, PaperBark };
 
 /// A kind of plant or rock.
 struct PropKind {
     static void Describe(Description<PropKind>& type);
     bool IsRock() const { return form >= Form::Boulder; }
+    bool IsCliff() const { return form >= Form::Butte; }
 
     Form form = Form::Branching;
     int variants = 1;

@@ -15,7 +15,7 @@ sdf::Field Boulder(float wear, Generator& random) {
     std::vector<Vec4> cuts;
     for (int cut = 0; cut < 20; ++cut) {
         const Vec3 normal = random.OnSphere();
-        cuts.emplace_back(normal, random.Range(0.62f, 0.95f) + wear * 0.6f);
+        cuts.emplace_back(normal, random.Range(0.56f, 0.9f) + wear * 0.4f);
     }
     const Vec3 offset = random.InsideSphere() * 50.0f;
     return [=](Vec3 point) {
@@ -47,7 +47,7 @@ sdf::Field Butte(Generator& random) {
         const float wall = out - 0.78f + 0.1f * point.y + Weathering(point, offset);
         const float step = SmoothStep(0.05f, 0.2f, noise::Gradient(plan * 1.7f + 5.0f));
         const float cap = point.y - 1 + 0.2f * step * SmoothStep(0.2f, 0.4f, out);
-        const float rubble = (point.y - 0.44f * SmoothStep(1.45f, 0.35f, out) + 0.08f) +
+        const float rubble = (point.y - 0.56f * SmoothStep(1.45f, 0.2f, out) + 0.08f) +
                              0.035f * noise::Ridged(plan * 3.5f, 2);
         return 0.6f * sdf::Union(sdf::Intersection(wall, cap, 0.03f), rubble, 0.04f);
     };
@@ -61,22 +61,41 @@ sdf::Field Arch(Generator& random) {
             point + Vec3(0.08f, 0.05f, 0.05f) * noise::Gradient(point * 2.0f + offset);
         const float fin = sdf::Box(
             bent, {0, 0.2f, 0},
-            {2.1f - 0.3f * point.y, 1.75f + 0.14f * point.x, 0.72f - 0.2f * point.y}, 0.22f);
+            {2.1f - 0.3f * point.y, 1.8f + 0.1f * point.x, 0.72f - 0.2f * point.y}, 0.22f);
         const float hole =
-            (glm::length((Vec2(bent) - Vec2(-0.1f, 0.25f)) / Vec2(0.52f, 0.56f)) - 1) * 0.5f;
-        const float foot = sdf::Ellipsoid(bent, {0, -0.1f, 0}, {1.35f, 0.24f, 0.7f});
-        const float stone = sdf::Subtraction(fin, hole, 0.15f) + 0.7f * Weathering(point, offset);
+            (glm::length((Vec2(bent) - Vec2(-0.1f, 0.18f)) / Vec2(0.54f, 0.5f)) - 1) * 0.5f;
+        const float foot = sdf::Ellipsoid(bent, {0, -0.2f, 0}, {1.35f, 0.24f, 0.6f});
+        const float stone = sdf::Subtraction(fin, hole, 0.15f) + 0.55f * Weathering(point, offset);
         return 0.6f * sdf::Union(stone, foot, 0.15f);
     };
+}
+
+/// The knobbly chimneys that termites build.
+sdf::Field Mound(Generator& random) {
+    const Vec3 offset = random.InsideSphere() * 50.0f;
+    return [=](Vec3 point) {
+        float distance = sdf::Ellipsoid(point, Vec3(0), {1, 0.24f, 1});
+        for (const Vec3& top : {Vec3(0, 0.92f, 0), Vec3(0.5f, 0.52f, 0.1f), Vec3(-0.42f, 0.36f, -0.3f)}) {
+            distance = sdf::Union(distance, sdf::Limb(point, top * Vec3(0.8f, 0, 0.8f), top, 0.42f, 0.09f), 0.1f);
+        }
+        return 0.7f * (distance + 0.05f * noise::Gradient(point * Vec3(4, 7, 4) + offset));
+    };
+}
+
+sdf::Field Shape(const PropKind& kind, Generator& random) {
+    switch (kind.form) {
+    case Form::Mound: return Mound(random);
+    case Form::Butte: return Butte(random);
+    case Form::Arch: return Arch(random);
+    default: return Boulder(kind.wear, random);
+    }
 }
 
 }  // namespace
 
 Mesh CarveRock(const PropKind& kind, Generator& random) {
-    const bool isBoulder = kind.form == Form::Boulder;
-    const sdf::Field shape = isBoulder                  ? Boulder(kind.wear, random)
-                             : kind.form == Form::Butte ? Butte(random)
-                                                        : Arch(random);
+    const bool isBoulder = !kind.IsCliff();
+    const sdf::Field shape = Shape(kind, random);
     const sdf::Field field = [&](Vec3 point) {
         return std::max({shape(point), kBuried - point.y, glm::length(OnMap(point)) - 1.5f});
     };

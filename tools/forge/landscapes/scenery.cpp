@@ -180,9 +180,9 @@ Mesh Builder::LitRock(const Instance& instance) const {
     rock.indices = shown;
 
     // The texture is thrown on from where the rock is seen. Beds of a cliff have to stay level.
-    const bool isBoulder = instance.prop->kind.form == Form::Boulder;
+    const bool isBoulder = !instance.prop->kind.IsCliff();
     const Vec2 away = terrain_.SeenAlong(at);
-    const float tile = isBoulder ? 1.6f + instance.Height() * 0.5f : instance.Height() * 0.6f;
+    const float tile = isBoulder ? 1.3f + instance.Height() * 0.6f : instance.Height() * 0.45f;
     for (Vertex& vertex : rock.vertices) {
         const Vec2 offset = OnMap(vertex.position) - at;
         const float depth = glm::dot(offset, away);

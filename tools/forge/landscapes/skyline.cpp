@@ -95,7 +95,8 @@ float Highlands::Height(Vec2 at, int octaves) const {
         field = Vec2(field.x * 1.7f + field.y * 1.2f, field.y * 1.7f - field.x * 1.2f + 3);
         strength *= 0.47f;
     }
-    return Mass(at) * (1 + 0.62f * mountains_.roughness * (crags - 0.62f));
+    const float mass = Mass(at);
+    return mass + mountains_.roughness * (crags - 0.62f) * std::min(mass * 1.1f, 330 + mass * 0.36f);
 }
 
 float Highlands::Sunlit(Vec2 at, float height) const {

@@ -29,13 +29,12 @@ float Knoll(float share) {
 
 /// Wandering crests in 0..1, with a long windward slope and a short steep lee.
 float DuneProfile(Vec2 point) {
-    constexpr float kCrest = 0.68f;
-    const float across = glm::dot(point, Vec2(0.0125f, 0.007f)) +
-                         0.55f * noise::Gradient(point * 0.009f) +
-                         0.12f * noise::Gradient(point * 0.031f);
+    constexpr float kCrest = 0.64f;
+    const float across = glm::dot(point, Vec2(0.0072f, 0.002f)) + 0.3f * noise::Gradient(point * 0.006f) + 0.07f * noise::Gradient(point * 0.018f);
     const float phase = glm::fract(across);
     const float slope = phase < kCrest ? phase / kCrest : (1 - phase) / (1 - kCrest);
-    return std::pow(slope, 1.45f) * (0.75f + 0.35f * noise::Gradient(point * 0.011f + 9.0f));
+    const float softened = 1.03f - std::hypot(1 - slope, 0.06f);
+    return (0.2f + 0.8f * softened * softened) * (0.8f + 0.3f * noise::Gradient(point * 0.006f + 9.0f));
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ float Terrain::Relief(Vec2 point) const {
 
     float duneHeight = 0;
     for (const Hill& dunes : site_.dunes) {
-        duneHeight += dunes.height * SmoothStep(1, 0.55f, ShareOut(dunes.area, point));
+        duneHeight += dunes.height * SmoothStep(1, 0.3f, ShareOut(dunes.area, point));
     }
     if (duneHeight > 0) height += duneHeight * DuneProfile(field);
     return std::max(height, kLowestLand);
@@ -105,6 +104,12 @@ float Terrain::Inland(Vec2 point) const {
     return inland + raggedness * noise::Fractal((point + noiseOffset_) * 0.035f, 3);
 }
 
+float Terrain::Drift(Vec2 point) const {
+    float drift = 0;
+    for (const Hill& dunes : site_.dunes) drift += SmoothStep(0.97f, 0.8f, ShareOut(dunes.area, point));
+    return Clamp01(drift);
+}
+
 /// How far wheels have worn the grass away, 0..1.
 float Terrain::Wear(Vec2 point) const {
     if (site_.travel != Travel::Car) return 0;
@@ -115,7 +120,7 @@ float Terrain::Wear(Vec2 point) const {
     const float bend = 9 * (1 - std::cos(beyond * 0.035f));
     const float aside = DistanceToPath({point.x - bend, z});
     return std::max(SmoothStep(0.6f, 0.25f, std::abs(aside - kHalfTrack)),
-                    0.6f * SmoothStep(2.8f, 1.5f, aside));
+                    0.85f * SmoothStep(2.8f, 1.6f, aside));
 }
 
 Cover Terrain::CoverAt(Vec2 point, Vec3 normal) const {
@@ -131,24 +136,22 @@ Cover Terrain::CoverAt(Vec2 point, Vec3 normal) const {
                                noise::Fractal(field * Vec2(0.07f, 0.1f), 3) + 0.5f * broad +
                                    soil.dryness + site_.dryness - damp * (0.3f + soil.dryness));
     cover.grass = Lerp(soil.lush.Rgb(), soil.dry.Rgb(), cover.dryness);
-    cover.grass = Lerp(cover.grass, soil.dark.Rgb(), SmoothStep(0.1f, 0.6f, mottle) * 0.55f);
+    cover.grass = Lerp(cover.grass, soil.dark.Rgb(), SmoothStep(0, 0.5f, mottle) * 0.7f);
 
     // Grass gives way to earth in patches, on steep ground, at the water's edge and in the ruts.
     const float steep = SmoothStep(0.9f, 0.76f, normal.y + 0.05f * mottle);
     const float beach = SmoothStep(2.4f, 0.7f, inland + 1.5f * mottle);
     const float wear = Wear(point);
     const float patches = noise::Fractal(field * Vec2(0.085f, 0.12f) + 31.0f, 4) + 0.4f * broad;
-    float drift = 0;
-    for (const Hill& dunes : site_.dunes) drift += SmoothStep(1, 0.8f, ShareOut(dunes.area, point));
-    cover.drift = Clamp01(drift);
+    const float drift = Drift(point);
     cover.growth =
-        SmoothStep(-0.25f, 0.25f, soil.cover * 1.3f - 0.65f + patches + 0.6f * damp - 0.6f * drift);
+        SmoothStep(-0.25f, 0.25f, soil.cover * 1.3f - 0.65f + patches + 0.6f * damp - drift);
     cover.growth *= (1 - steep) * (1 - beach) * (1 - wear);
 
     Vec3 earth =
-        Lerp(soil.bare.Rgb(), soil.pale.Rgb(), 0.4f + broad + 0.4f * mottle - 0.3f * drift);
-    earth = Lerp(earth, soil.cliff.Rgb(), steep * Clamp01(1 - drift));
-    earth = Lerp(earth, soil.pale.Rgb() * (0.45f + 0.6f * wear), SmoothStep(0.3f, 0.9f, wear));
+        Lerp(soil.bare.Rgb(), soil.pale.Rgb(), Lerp(0.4f + broad + 0.4f * mottle, 0.75f, drift));
+    earth = Lerp(earth, soil.cliff.Rgb(), steep * (1 - drift));
+    earth = Lerp(earth, soil.pale.Rgb() * 1.04f, SmoothStep(0.8f, 1, wear) * (0.8f + mottle));
     earth = Lerp(earth, soil.shore.Rgb() * (0.7f + 0.3f * SmoothStep(0, 0.8f, inland)), beach);
     cover.ground = Lerp(earth, cover.grass, cover.growth * Lerp(0.45f, 1.0f, soil.cover + damp));
     return cover;

@@ -38,7 +38,6 @@ struct Cover {
     Vec3 ground{0};
     Vec3 grass{0};
     float growth = 0;  ///< 0 on bare earth, 1 in thick grass.
-    float drift = 0;   ///< 1 on loose sand.
     float dryness = 0;
 };
 
@@ -53,6 +52,8 @@ public:
     Vec3 Normal(Vec2 point) const;
     /// The distance inland from the nearest water; negative out on it.
     float Inland(Vec2 point) const;
+    /// 1 on the loose sand of dunes, where nothing grows.
+    float Drift(Vec2 point) const;
     Cover CoverAt(Vec2 point, Vec3 normal) const;
     /// Whether no ground lies between the two.
     bool IsInSight(Vec3 eye, Vec3 target) const;

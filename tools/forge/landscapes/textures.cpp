@@ -263,19 +263,19 @@ Image PaintStone(float strata) {
                             SmoothStep(-0.2f, 0.3f, noise::Gradient(uv * 4.0f, 4));
         const float bed = noise::Fractal(Vec2(0.3f, (uv.y + 0.006f * rough) * 14), 4, 14);
         const float speckle = noise::Fractal(uv * 96.0f, 2, 96);
-        const float shade = 0.49f + 0.08f * rough + 0.04f * speckle + 0.04f * cell.identity -
+        const float shade = 0.47f + 0.1f * rough + 0.055f * speckle + 0.07f * cell.identity -
                             0.14f * crack + strata * bed;
         return Vec4(shade, shade + 0.2f * strata * bed, shade + 0.25f * strata * bed, 1);
     });
 }
 
 Image PaintRipples() {
-    Image ripples(256, 256);
+    Image ripples(512, 512);
     return ripples.Fill([](Vec2 uv) {
         const float lanes = noise::Fractal(uv * 3.0f, 2, 3);
         const float wavelets =
-            noise::Fractal(uv * 32.0f, 3, 32) + 0.6f * noise::Gradient(uv * 12.0f, 12);
-        return Vec4(Vec3(0.36f + 0.4f * lanes + 0.42f * wavelets), 1);
+            noise::Fractal(uv * 80.0f, 2, 80) + 0.45f * noise::Fractal(uv * 14.0f, 3, 14);
+        return Vec4(Vec3(0.36f + 0.2f * lanes + (0.36f + 0.3f * lanes) * wavelets), 1);
     });
 }
 

@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 # Each becomes the target PkgConfig::<name>.
 foreach(name IN ITEMS
         benchmark bullet cpp-httplib egl fmt freetype2 glesv2 imgui libcurl liblzma libmd
-        librsvg-2.0 openal sdl2 sqlite3 stb yaml-cpp)
+        libpng librsvg-2.0 openal sdl2 sqlite3 stb yaml-cpp)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${name})
 endforeach()
 

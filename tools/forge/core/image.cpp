@@ -6,8 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <png.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include "forge/core/color.h"
 #include "forge/core/thread_pool.h"
@@ -78,14 +78,17 @@ std::string Image::Encode() const {
         }
     }
 
-    std::string file;
-    const auto append = [](void* target, void* data, int size) {
-        static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
-    };
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = static_cast<png_uint_32>(width_),
+                     .height = static_cast<png_uint_32>(height_),
+                     .format = channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
+    std::string file(size, '\0');
     if (bytes.empty() ||
-        stbi_write_png_to_func(append, &file, width_, height_, channels, bytes.data(), 0) == 0) {
+        png_image_write_to_memory(&header, file.data(), &size, 0, bytes.data(), 0, nullptr) == 0) {
         throw std::runtime_error("the picture cannot be encoded");
     }
+    file.resize(size);
     return file;
 }
 

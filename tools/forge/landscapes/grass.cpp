@@ -30,7 +30,8 @@ std::optional<Tuft> ChooseTuft(const Landscape& landscape, Vec2 at, const Cover&
     if (inland < 0.2f) return {};
 
     const float soilCover = landscape.site.region.soil.cover;
-    if (!random.Chance(cover.growth * Lerp(0.12f, 1.05f, soilCover * soilCover + 1 - cover.dryness))) {
+    if (!random.Chance(cover.growth *
+                       Lerp(0.12f, 1.05f, soilCover * soilCover + 1 - cover.dryness))) {
         if (!random.Chance(0.12f * (1 - landscape.terrain.Drift(at)))) return {};
         return random.Chance(0.85f) ? Tuft::Pebbles : Tuft::Scrub;
     }

@@ -34,7 +34,7 @@ bool NeedsSplitting(const Terrain& terrain, Vec3 from, Vec3 to) {
     const float length = glm::distance(OnMap(from), OnMap(to));
     const float remoteness = std::max(terrain.Remoteness(at) - length / 2, 0.0f);
     if (length > 4 + 0.3f * remoteness) return true;
-    
+
     // The crests of bare dunes show every corner, where woods and grass would hide them.
     if (length < 2.2f + Lerp(0.05f, 0.016f, terrain.Drift(at)) * remoteness) return false;
     if (std::abs(terrain.Inland(at)) < length / 2) return true;

@@ -115,7 +115,8 @@ bool Strewer::Suits(const Scatter& scatter, Vec2 at, Vec2 groveOffset) const {
         return false;
     return glm::length(at) < kLandRadius - 20 &&
            isWithin(terrain_.DistanceToPath(at), scatter.distance) &&
-           isWithin(terrain_.Inland(at), scatter.shore) && terrain_.Drift(at) < 0.5f && terrain_.Normal(at).y > 0.8f;
+           isWithin(terrain_.Inland(at), scatter.shore) && terrain_.Drift(at) < 0.5f &&
+           terrain_.Normal(at).y > 0.8f;
 }
 
 void Strewer::Strew(const Scatter& scatter, int number) {

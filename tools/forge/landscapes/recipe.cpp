@@ -91,6 +91,7 @@ void Region::Describe(Description<Region>& type) {
         .Field("strata", &Region::strata)
         .Field("props", &Region::props)
         .Field("scatter", &Region::scatter)
+        .Field("quarry", &Region::quarry)
         .Field("thicket", &Region::thicket);
 }
 

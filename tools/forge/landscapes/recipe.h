@@ -124,7 +124,8 @@ struct Region {
     float strata = 0;  ///< How clearly the stone is layered.
     std::map<std::string, PropKind> props;
     std::vector<Scatter> scatter;
-    DataNode thicket;  ///< Weights of the props that screen the exits.
+    std::string quarry;  ///< The template of the animal that the contact sheets show for scale.
+    DataNode thicket;    ///< Weights of the props that screen the exits.
 };
 
 struct Hill {

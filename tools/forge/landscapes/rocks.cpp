@@ -59,9 +59,9 @@ sdf::Field Arch(Generator& random) {
     return [=](Vec3 point) {
         const Vec3 bent =
             point + Vec3(0.08f, 0.05f, 0.05f) * noise::Gradient(point * 2.0f + offset);
-        const float fin = sdf::Box(
-            bent, {0, 0.2f, 0},
-            {2.1f - 0.3f * point.y, 1.8f + 0.1f * point.x, 0.72f - 0.2f * point.y}, 0.22f);
+        const float fin =
+            sdf::Box(bent, {0, 0.2f, 0},
+                     {2.1f - 0.3f * point.y, 1.8f + 0.1f * point.x, 0.72f - 0.2f * point.y}, 0.22f);
         const float hole =
             (glm::length((Vec2(bent) - Vec2(-0.1f, 0.18f)) / Vec2(0.54f, 0.5f)) - 1) * 0.5f;
         const float foot = sdf::Ellipsoid(bent, {0, -0.2f, 0}, {1.35f, 0.24f, 0.6f});
@@ -75,8 +75,10 @@ sdf::Field Mound(Generator& random) {
     const Vec3 offset = random.InsideSphere() * 50.0f;
     return [=](Vec3 point) {
         float distance = sdf::Ellipsoid(point, Vec3(0), {1, 0.24f, 1});
-        for (const Vec3& top : {Vec3(0, 0.92f, 0), Vec3(0.5f, 0.52f, 0.1f), Vec3(-0.42f, 0.36f, -0.3f)}) {
-            distance = sdf::Union(distance, sdf::Limb(point, top * Vec3(0.8f, 0, 0.8f), top, 0.42f, 0.09f), 0.1f);
+        for (const Vec3& top :
+             {Vec3(0, 0.92f, 0), Vec3(0.5f, 0.52f, 0.1f), Vec3(-0.42f, 0.36f, -0.3f)}) {
+            distance = sdf::Union(
+                distance, sdf::Limb(point, top * Vec3(0.8f, 0, 0.8f), top, 0.42f, 0.09f), 0.1f);
         }
         return 0.7f * (distance + 0.05f * noise::Gradient(point * Vec3(4, 7, 4) + offset));
     };
@@ -84,10 +86,10 @@ sdf::Field Mound(Generator& random) {
 
 sdf::Field Shape(const PropKind& kind, Generator& random) {
     switch (kind.form) {
-    case Form::Mound: return Mound(random);
-    case Form::Butte: return Butte(random);
-    case Form::Arch: return Arch(random);
-    default: return Boulder(kind.wear, random);
+        case Form::Mound: return Mound(random);
+        case Form::Butte: return Butte(random);
+        case Form::Arch: return Arch(random);
+        default: return Boulder(kind.wear, random);
     }
 }
 

@@ -1,9 +1,13 @@
 #include "forge/landscapes/sheets.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/template.h"
 #include "forge/core/sheet.h"
 #include "forge/core/studio.h"
 #include "forge/landscapes/paths.h"
@@ -33,6 +37,19 @@ Shot Turned(const Viewpoint& view, float turn, float pitch, float power = 1) {
                    power);
 }
 
+/// One animal in each band of each leg, if the animals have been forged.
+void PlaceHerd(Studio& studio, const std::string& animal,
+               const std::vector<NavigationNode>& nodes) {
+    if (!engine::Resources::Get().Has<engine::Template>(animal)) return;
+    Generator random;
+    std::set<std::pair<int, Band>> filled;
+    for (const NavigationNode& node : nodes) {
+        if (!node.IsPlace() || !filled.emplace(node.leg, node.band).second) continue;
+        const float yaw = random.Range(50.0f, 130.0f) * (filled.size() % 2 ? -1.0f : 1.0f);
+        Studio::Pose(studio.Place(animal, node.position, yaw), "Idle1", random.Value());
+    }
+}
+
 }  // namespace
 
 void DrawSheets(Job& job, const Site& site) {
@@ -52,6 +69,7 @@ void DrawSheets(Job& job, const Site& site) {
         studio.Clear();
         studio.Sun()->SetEnabled(false);
         studio.Place(scenery);
+        PlaceHerd(studio, site.region.quarry, nodes);
     };
     const auto add = [&](std::string_view label, const Shot& shot) {
         Image picture = studio.Shoot(shot);
@@ -75,8 +93,8 @@ void DrawSheets(Job& job, const Site& site) {
     add("10x, near", Looking(start.eye, placeIn(Band::NearState), kSightPower));
     add("10x, far", Looking(start.eye, placeIn(Band::FarthestState), kSightPower));
     add("10x, skyline", Turned(middle, 10, -5, kSightPower));
-    const Vec3 among = placeIn(Band::MiddleFarState) + kUp * 0.5f;
-    add("among the animals", Looking(among, among + Vec3(-1, -0.15f, -0.2f)));
+    const Vec3 among = placeIn(Band::MiddleFarState) + Vec3(5, 0.5f, -1);
+    add("among the animals", Looking(among, among + Vec3(-1, -0.12f, 0.2f)));
 
     show(SceneryPath(site.name, Hour::Night));
     add("night", Turned(middle, 0, site.pitch));

@@ -96,7 +96,8 @@ float Highlands::Height(Vec2 at, int octaves) const {
         strength *= 0.47f;
     }
     const float mass = Mass(at);
-    return mass + mountains_.roughness * (crags - 0.62f) * std::min(mass * 1.1f, 330 + mass * 0.36f);
+    return mass +
+           mountains_.roughness * (crags - 0.62f) * std::min(mass * 1.1f, 330 + mass * 0.36f);
 }
 
 float Highlands::Sunlit(Vec2 at, float height) const {

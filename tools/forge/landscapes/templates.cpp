@@ -9,6 +9,8 @@
 namespace forge::landscapes {
 namespace {
 
+/// Only the hunter's own collider, which is on this layer, sets off a ride's zones.
+constexpr int kWeaponLayer = 13;
 constexpr float kObstacleReach = 12;
 constexpr float kNightSaturation = 0.32f;
 
@@ -138,7 +140,10 @@ Yaml Zone(const Terrain& terrain, const std::string& name, float share) {
     for (const Viewpoint& view : terrain.Viewpoints()) eyes.push_back(view.eye);
     return {{"name", name},
             {"position", Spline(eyes, share)},
-            {"BoxCollider", {{"size", Vec3(8, 8, 1)}, {"isTrigger", true}}},
+            {"BoxCollider",
+             {{"size", Vec3(8, 8, 1)},
+              {"isTrigger", true},
+              {"noticedLayers", std::vector{kWeaponLayer}}}},
             {"TrigerTips", {}}};
 }
 

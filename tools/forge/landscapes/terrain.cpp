@@ -30,11 +30,14 @@ float Knoll(float share) {
 /// Wandering crests in 0..1, with a long windward slope and a short steep lee.
 float DuneProfile(Vec2 point) {
     constexpr float kCrest = 0.64f;
-    const float across = glm::dot(point, Vec2(0.0072f, 0.002f)) + 0.3f * noise::Gradient(point * 0.006f) + 0.07f * noise::Gradient(point * 0.018f);
+    const float across = glm::dot(point, Vec2(0.0072f, 0.002f)) +
+                         0.3f * noise::Gradient(point * 0.006f) +
+                         0.07f * noise::Gradient(point * 0.018f);
     const float phase = glm::fract(across);
     const float slope = phase < kCrest ? phase / kCrest : (1 - phase) / (1 - kCrest);
     const float softened = 1.03f - std::hypot(1 - slope, 0.06f);
-    return (0.2f + 0.8f * softened * softened) * (0.8f + 0.3f * noise::Gradient(point * 0.006f + 9.0f));
+    return (0.2f + 0.8f * softened * softened) *
+           (0.8f + 0.3f * noise::Gradient(point * 0.006f + 9.0f));
 }
 
 }  // namespace
@@ -106,7 +109,8 @@ float Terrain::Inland(Vec2 point) const {
 
 float Terrain::Drift(Vec2 point) const {
     float drift = 0;
-    for (const Hill& dunes : site_.dunes) drift += SmoothStep(0.97f, 0.8f, ShareOut(dunes.area, point));
+    for (const Hill& dunes : site_.dunes)
+        drift += SmoothStep(0.97f, 0.8f, ShareOut(dunes.area, point));
     return Clamp01(drift);
 }
 

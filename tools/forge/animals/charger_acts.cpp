@@ -104,21 +104,20 @@ Stance Airborne(const Rig& rig, float gap, float lunge) {
     const Species& species = rig.species;
     const bool bites = species.temper == Temper::Hunter;
     const float rearing = (bites ? -24 : -15) + 6 * lunge;
-    const float facePitch = bites ? 2 - 6 * lunge : 42 - 22 * lunge;
+    // Teeth lead with the face level, tusks hook upward, and horns are lowered.
+    const bool gores = species.horns && !species.horns->tusks;
+    const float facePitch = bites ? -2 - 6 * lunge : gores ? 50 + 14 * lunge : 36 - 14 * lunge;
     Stance stance{.turn = {rearing, 0, bites ? 5 * lunge : 0},
                   .arch = -6,
                   .neck = {NeckRise(species) * 0.6f + 8, 0, 0},
                   .head = {facePitch - species.head.pitch - rearing, 0, (bites ? -12 : 14) * lunge},
-                  .jaw = bites ? 30 + 12 * lunge : 9,
-                  .ears = Vec2(bites ? 40 : 20),
+                  .jaw = bites ? 28 + 10 * lunge : gores ? 0 : 12,
+                  .ears = Vec2(bites ? 52 : 20),
                   .tail = {55, 15}};
     const float paws = bites ? 1 : 0;
-    stance.feet = {{{{0.14f * paws + 0.05f * lunge, 0.36f + 0.1f * paws, 0.24f + 0.34f * paws},
-                     55 - 95 * paws,
-                     85 - 62 * paws,
+    stance.feet = {{{{0.1f * paws + 0.03f * lunge, 0.36f + 0.34f * paws, 0.24f + 0.42f * paws}, 55 - 125 * paws, 85 - 65 * paws,
                      1},
-                    {{-0.16f * paws - 0.04f * lunge, 0.3f + 0.04f * paws, 0.2f + 0.3f * paws},
-                     50 - 80 * paws,
+                    {{-0.11f * paws - 0.03f * lunge, 0.3f + 0.24f * paws, 0.2f + 0.4f * paws}, 50 - 105 * paws,
                      70 - 40 * paws,
                      1},
                     {{0.03f, 0.14f, -0.36f}, 70, 0, 1},
@@ -127,7 +126,7 @@ Stance Airborne(const Rig& rig, float gap, float lunge) {
     // Short animals come at the chest rather than the eyes. Measured high up, clear of the ground.
     constexpr float kClear = 2;
     stance.shift.y = kClear;
-    const float height = std::min(0.55f + species.Stature(), Leap::kEyeHeight - 0.1f);
+    const float height = std::min(0.7f + species.Stature(), Leap::kEyeHeight - 0.1f);
     stance.shift +=
         (Vec3(0, height, Leap(species).distance - gap) - FaceIn(rig, stance)) / species.Stature();
     stance.shift.y = std::max(stance.shift.y, 0.08f);
@@ -142,23 +141,21 @@ Stance Moved(Stance stance, float forward) {
 
 void AddAttack(std::vector<Act>& acts, const Rig& rig) {
     const Species& species = rig.species;
-    const float reach = 0.45f + species.head.length * 0.9f;
-    const Stance hanging = Airborne(rig, reach + 0.45f, 0);
+    const float reach = 0.4f + species.head.length * 0.85f;
+    const Stance hanging = Airborne(rig, reach + 0.38f, 0);
     const Stance striking = Airborne(rig, reach, 1);
     const Stride run = Stride::Gallop(species);
 
     Stance pushing = Mix(run.At(run.seconds * 0.16f), hanging, 0.3f);
     pushing.feet[kRightHind] = pushing.feet[kLeftHind] = {{0, 0, pushing.shift.z - 0.2f}, 35};
     Stance mauling = Threat(species) + AtEase() +
-                     Stance{.neck = {6, 0, 0},
-                            .head = {16, 0, 0},
-                            .jaw = species.temper == Temper::Hunter ? 8.0f : 0.0f};
+                     Stance{.neck = {-8, 0, 0}, .head = {14, 0, 0}, .jaw = species.temper == Temper::Hunter ? 8.0f : 0.0f};
     mauling = Moved(mauling, striking.shift.z + 0.55f / species.Stature());
     const Timeline leap{{0, run.At(0)},
                         {0.14f, pushing},
                         {Leap::kHangStart, hanging},
                         {Leap::kHangEnd, striking},
-                        {0.9f, mauling + Stance{.shift = {0, -0.08f, 0}, .turn = {6, 0, 0}}},
+                        {0.9f, mauling + Stance{.shift = {0, -0.06f, 0}, .turn = {3, 0, 0}}},
                         {1.15f, mauling}};
     acts.push_back({"Attack", Leap::kSeconds, Kind::Final, 30, [=](float time) {
                         const Stance worrying{
@@ -204,7 +201,7 @@ Pose VictimsView(const Rig& rig, const Act& attack, float time) {
         0.15f, 0.28f,
         FaceIn(rig, attack.stanceAt(attack.seconds)).z + 0.55f + rig.species.head.length * 0.7f);
 
-    const float fallen = SmoothStep(0, 0.55f, time);
+    const float fallen = SmoothStep(-0.02f, 0.34f, time) * SmoothStep(0, 0.06f, time);
     const Vec3 thrown =
         glm::mix(standing, floored,
                  Vec3(fallen, fallen, SmoothStep(-0.25f, 0.35f, time) * SmoothStep(0, 0.1f, time)));

@@ -116,7 +116,7 @@ private:
             if (spot.parts[part] < 0.03f) continue;
             const bool isShort =
                 part == Part::Head || part == Part::Foreleg || part == Part::Hindleg;
-            const float length = species_.hair * (isShort ? 0.5f : 1);
+            const float length = species_.hair * (isShort ? 0.6f : 1);
             const Vec3 flow = FlowOn(part);
             const Vec3 wavy =
                 spot.position + length * 0.22f * noise::Value(spot.position / length * 0.7f);
@@ -145,10 +145,10 @@ private:
         const float far = near * 3.5f;
         const float open = Clamp01(flesh_(spot.position + spot.normal * far) / far);
         const float muscle =
-            std::clamp(Bulge(spot.position, near * 0.7f) * species_.Stature() - 4.5f, -11.0f, 4.0f);
+            std::clamp(Bulge(spot.position, near * 0.7f) * species_.Stature() - 4.5f, -11.0f, 1.5f);
         const float relief = 1 + 0.3f * (spot.normal.y - coarseNormal.y) +
                              0.016f * muscle * (spot.parts[Part::Body] + spot.parts[Part::Neck]);
-        return (0.34f + 0.66f * creases) * (0.74f + 0.26f * open) * relief * 1.04f;
+        return (0.34f + 0.66f * creases) * (0.74f + 0.26f * open) * relief * 0.99f;
     }
 
     Dab PaintSkin(Stuff stuff, const Spot& coarse) const {
@@ -201,9 +201,10 @@ private:
 
         const float depth = SmoothStep(head_.hinge.z, head_.jaw.back().forward, onHead.z);
         const float facing = (glm::conjugate(head_.rotation) * spot.normal).y * (isLower ? 1 : -1);
-        const float tongue = isLower ? 0.7f + 0.3f * SmoothStep(0, 0.02f, onHead.x) : 0.6f;
+        const float gum = SmoothStep(0.5f, 0.68f, onHead.x / Spline(head_.jaw, depth).halfWidth) + SmoothStep(0.85f, 1, depth);
+        const float tongue = isLower ? Lerp(0.75f + 0.25f * SmoothStep(0, 0.02f, onHead.x), 0.42f, gum) : 0.5f;
         const float inside = SmoothStep(-0.004f, -0.016f, gap) * SmoothStep(0.2f, 0.7f, facing);
-        dab.Lay(Named("mouth") * (tongue * (0.2f + 0.8f * depth)), inside);
+        dab.Lay(Named("mouth") * (tongue * (0.12f + 0.88f * depth * depth)), inside);
     }
 
     void PaintEye(Dab& dab, Vec3 position) const {
@@ -235,8 +236,8 @@ private:
         const float hair = noise::Value(Vec2(edge * 6 + uv.y * 3, uv.y * 60 - edge * 30));
         Dab dab{Named("ear")};
         if (side == Stuff::EarFront) {
-            const float hollow = SmoothStep(0.8f, 0.05f, edge + 0.12f * hair + 0.3f * uv.y);
-            dab.color = Named("earInside") * (1 - 0.62f * hollow) *
+            const float hollow = SmoothStep(0.95f, 0.2f, edge + 0.12f * hair + 0.3f * uv.y);
+            dab.color = Named("earInside") * (1 - 0.74f * hollow) *
                         (0.75f + 0.25f * SmoothStep(0, 0.4f, uv.y));
         }
         dab.Lay(Named("earRim"),

@@ -134,9 +134,9 @@ Stance Lying(const Species& species, float side) {
         .shift = {0, -0.5f, 0},
         .turn = {0, 0, 84 * side},
         .arch = 7,
-        .neck = {NeckRise(species) * (0.35f + 0.55f * propped), (-34 - 12 * propped) * side,
+        .neck = {NeckRise(species) * (0.35f + 0.55f * propped), -46 * side,
                  -22 * side * propped},
-        .head = {-species.head.pitch * 0.3f, 14 * side * (1 + propped), -36 * side * propped},
+        .head = {-species.head.pitch * 0.3f, (20 + 8 * propped) * side, -36 * side * propped},
         .jaw = 6,
         .ears = Vec2(25),
         .tail = {18, -50 * side},
@@ -158,11 +158,11 @@ void AddLanding(Timeline& keys, float time, const Stance& lying) {
 
     // The trunk lands first and rocks past its rest, flinging the legs up; the head comes after.
     keys.emplace_back(time,
-                      lying + Stance{.neck = {0, 52 * side, 0}, .jaw = 8, .tail = {15, 70 * side}});
+                      lying + Stance{.neck = {0, 62 * side, 0}, .jaw = 8, .tail = {15, 70 * side}});
     keys.emplace_back(time + 0.17f,
-                      lying + Stance{.turn = {0, 0, 17 * side}} + kicked(0.22f, 0.03f));
+                      lying + Stance{.turn = {0, 0, 17 * side}} + kicked(0.35f, 0.03f));
     keys.emplace_back(time + 0.42f,
-                      lying + Stance{.turn = {0, 0, -4 * side}, .neck = {0, 12 * side, 0}});
+                      lying + Stance{.turn = {0, 0, -4 * side}, .neck = {0, 20 * side, 0}});
     keys.emplace_back(time + 0.7f,
                       lying + Stance{.turn = {0, 0, 2 * side}, .arch = -4} + kicked(0.02f, 0.07f));
     keys.emplace_back(time + 1.2f, lying);

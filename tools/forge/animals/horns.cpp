@@ -19,7 +19,7 @@ std::vector<Vec4> Sampled(const Beam& beam) {
             Direction(Spline(beam.path, share + 0.02f) - Spline(beam.path, share - 0.02f));
         const Vec3 outward = Direction(kRight - along * along.x);
         const Vec2 turn = OnCircle(360 * beam.spiral.x * share - 70) * beam.spiral.y *
-                          SmoothStep(-0.02f, 0.3f, share) * (1.2f - 0.5f * share);
+                          SmoothStep(-0.04f, 0.36f, share) * (1.25f - 0.55f * share);
         line.push_back(Spline(beam.path, share) +
                        Vec4(glm::cross(outward, along) * turn.x + outward * turn.y, 0));
     }

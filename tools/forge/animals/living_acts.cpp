@@ -19,10 +19,11 @@ float Pulse(float from, float to, float time) {
 
 /// The neck swings down until the ground stops the muzzle.
 Stance HeadDown(const Species& species) {
-    return {.shift = {0, -0.035f, 0},
-            .turn = {4.5f, 0, 0},
+    const float tall = SmoothStep(35, 55, NeckRise(species));
+    return {.shift = {0, -0.035f - 0.02f * tall, 0},
+            .turn = {4.5f + 2.5f * tall, 0, 0},
             .arch = 7,
-            .neck = {NeckRise(species) + 46, 0, 0},
+            .neck = {NeckRise(species) + 46 + 4 * tall, 0, 0},
             .head = {58 - species.head.pitch, 0, 0},
             .ears = Vec2(12)};
 }

@@ -31,8 +31,7 @@ Mesh Tagged(Mesh mesh, Organ organ, Bone bone, float warmth) {
 Mesh Heart(const Species& species) {
     Mesh heart = Shaped(6, [&](Vec3 ball) {
         const float girth = 0.86f + 0.3f * ball.y;
-        return species.InChest({ball.x * girth * 0.4f, 0.27f + ball.y * 0.155f,
-                                -0.03f + ball.z * girth * 0.135f + ball.y * 0.05f});
+        return species.InChest({ball.x * girth * 0.42f, 0.29f + ball.y * 0.16f, -0.05f + ball.z * girth * 0.16f + ball.y * 0.04f});
     });
     const float radius = (species.InChest({0, 1, 0}).y - species.InChest(Vec3(0)).y) * 0.035f;
     std::vector<Vec4> vessel;
@@ -45,10 +44,10 @@ Mesh Heart(const Species& species) {
 /// Fills the ribs above and behind the heart: narrow in front, and cut away below by the midriff.
 Mesh Lung(const Species& species, float side) {
     Mesh lung = Shaped(6, [&](Vec3 ball) {
-        const float depth = 0.195f - 0.05f * ball.z;
-        const float height = 0.6f + ball.y * depth - 0.05f * ball.z * ball.z * ball.z;
+        const float depth = 0.215f - 0.04f * ball.z;
+        const float height = 0.6f + ball.y * depth - 0.07f * ball.z * ball.z * ball.z;
         return species.InChest({side * (0.33f + ball.x * (0.27f - 0.07f * ball.y)), height,
-                                -0.3f + ball.z * 0.33f - ball.y * 0.07f});
+                                -0.29f + ball.z * 0.37f - ball.y * 0.08f});
     });
     return side < 0 ? lung.Flip() : lung;
 }
@@ -62,7 +61,7 @@ Mesh Brain(const Anatomy& anatomy) {
     return Shaped(5, [&](Vec3 ball) {
         const float cleft =
             1 - 0.18f * SmoothStep(0.35f, 0, std::abs(ball.x)) * std::max(ball.y, 0.0f);
-        return head.ToBody(centre + ball * Vec3(0.72f, 0.62f * cleft, 0.88f) * room);
+        return head.ToBody(centre + ball * Vec3(0.66f, 0.56f * cleft, 0.78f) * room);
     });
 }
 
@@ -72,7 +71,7 @@ Mesh BuildOrgans(const Anatomy& anatomy) {
     Mesh organs = Tagged(Heart(anatomy.species), Organ::Heart, Bone::Heart, 1);
     organs.Append(Tagged(Brain(anatomy), Organ::Brain, Bone::Head, 0.9f));
     for (const float side : {-1.0f, 1.0f}) {
-        organs.Append(Tagged(Lung(anatomy.species, side), Organ::Lung, Bone::Ribs, 0.45f));
+        organs.Append(Tagged(Lung(anatomy.species, side), Organ::Lung, Bone::Ribs, 0.3f));
     }
     return organs.SmoothNormals().Optimize();
 }

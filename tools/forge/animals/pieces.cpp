@@ -9,9 +9,9 @@ namespace forge::animals {
 namespace {
 
 // Triangles to each half.
-constexpr std::size_t kBeastTriangles = 1560;
+constexpr std::size_t kBeastTriangles = 1545;
 constexpr std::size_t kBirdTriangles = 380;
-constexpr std::size_t kJawTriangles = 56;
+constexpr std::size_t kJawTriangles = 72;
 constexpr std::size_t kTailTriangles = 64;
 
 /// Shades a mesh by the smooth flesh that it stands for.
@@ -108,7 +108,7 @@ Piece EarSide(const Head& head, Stuff side) {
         const float width = ear.width * std::pow(swell, ear.point);
         const float angle = (uv.x - 0.5f) * kPi;
         return head.ToBody(ear.root + along * share + across * width * std::sin(angle) -
-                           facing * width * depth * std::cos(angle) * glm::mix(1.1f, 0.6f, share));
+                           facing * width * depth * std::cos(angle) * glm::mix(1.05f, 0.45f, share));
     });
     if (side == Stuff::EarBack) mesh.Flip();
 
@@ -131,7 +131,7 @@ void AddTeeth(std::vector<Piece>& pieces, const Head& head) {
     const struct {
         float along, out, size;
     } teeth[] = {
-        {0.97f, 0.62f, 1}, {1.04f, 0.2f, 0.38f}, {0.76f, 0.62f, 0.42f}, {0.6f, 0.62f, 0.5f}};
+        {0.97f, 0.64f, 1.12f}, {1.04f, 0.2f, 0.38f}, {0.76f, 0.62f, 0.42f}, {0.6f, 0.62f, 0.5f}};
     for (const auto& tooth : teeth) {
         for (const float way : {1.0f, -1.0f}) {
             const Section gum = Spline(head.jaw, std::min(tooth.along, 1.0f));

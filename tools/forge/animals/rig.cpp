@@ -107,8 +107,11 @@ Posture Rig::Solve(const Stance& stance) const {
         height = std::max(resting, Lerp(firstHeight, resting, stance.fallen));
         PlaceLegs(posture, stance);
     }
-    Raise(posture, Bone::NeckBase, head_);
-    Raise(posture, Bone::TailBase, tail_);
+    // A bird has no ground under it until it has fallen.
+    if (species.legs || stance.fallen > 0) {
+        Raise(posture, Bone::NeckBase, head_);
+        Raise(posture, Bone::TailBase, tail_);
+    }
     return posture;
 }
 
@@ -160,7 +163,7 @@ void Rig::PlaceLeg(Posture& posture, int leg, const Stance& stance, const Mat4& 
     Vec3 toe = restingToe + footing.offset * stature;
     toe = glm::mix(toe, TransformPoint(girdle, toe), footing.carried);
     const float floor = toeBall.w * 1.2f * footing.carried;
-    toe.y = std::max(floor, Lerp(toe.y, floor, 0.55f * stance.fallen * footing.carried));
+    toe.y = std::max(floor, Lerp(toe.y, floor, 0.78f * stance.fallen * footing.carried));
     const Quat footTurn =
         engine::Slerp(Quat(1, 0, 0, 0), girdleTurn, footing.carried) * Pitch(footing.tilt);
     Vec3 fetlock = toe + footTurn * (joints_[top + 3] - restingToe);

@@ -1,6 +1,6 @@
 #include "forge/animals/sheets.h"
 
-#include "engine/animation/clip_player.h"
+
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -13,52 +13,44 @@
 namespace forge::animals {
 namespace {
 
-/// Animals face this way so that the studio's sun lights the face and the near side.
-constexpr float kYaw = 120;
 constexpr float kFloorRadius = 9;
+constexpr float kFieldOfView = 20;
 
-Vec3 Turned(Vec3 direction) {
-    return AxisAngle(kUp, kYaw) * direction;
-}
 
 /// One animal alone in the studio.
 class Sitting {
 public:
-    Sitting(Studio& studio, const Species& species)
-        : studio_(studio), species_(species), paths_(species.name) {
+    Sitting(Studio& studio, const Creature& creature)
+        : studio_(studio), species_(creature.species), paths_(species_.name),
+          bounds_(Mesh(creature.skin).Append(creature.horns).Measure()) {
         studio.Clear();
-        if (species.legs) studio.AddFloor(kFloorRadius);
-        animal_ = studio.Place(paths_.wrapper, Vec3(0), kYaw);
-        Pose(species.legs ? "Idle1" : "Glide", 0);
+        animal_ = studio.Place(paths_.wrapper);
+        if (species_.legs) AddGround();
+        Pose(species_.legs ? "Idle1" : "Glide", 0);
     }
 
-    void Pose(std::string_view clip, float progress) { Studio::Pose(*animal_, clip, progress); }
-
-    /// `from` is in the animal's own space.
-    Image Whole(Vec3 from, glm::ivec2 size) const {
-        const float length = species_.head.ToBody(kForward).z - species_.trunk[0].forward;
-        const float top = species_.legs ? Studio::Measure(*animal_).max.y : 0;
-        const float height = std::max(top, length * 0.62f);
-        const Vec3 middle = Turned({0, species_.legs ? height / 2 : 0, length * 0.08f});
-        return Look(middle, from, height * 1.12f, size);
+    void Pose(std::string_view clip, float progress) {
+        Studio::Pose(*animal_, clip, progress);
+        if (shadow_) Studio::Pose(*shadow_, clip, progress);
     }
+
+    Image Whole(Vec3 from, glm::ivec2 size) const { return studio_.Shoot(Shot::Framing(bounds_, from, size, kFieldOfView)); }
 
     Image Face(Vec3 from, glm::ivec2 size) const {
-        const Vec3 face = Turned(species_.head.ToBody({0, 0.05f, 0.45f}));
+        const Vec3 face = species_.head.ToBody({0, 0.05f, 0.45f});
         return Look(face, from, species_.head.length * 1.7f, size);
     }
 
     /// Follows the body wherever the clip takes it.
     Image Following(Vec3 from, glm::ivec2 size) const {
-        const float length = species_.head.ToBody(kForward).z - species_.trunk[0].forward;
-        Vec3 middle = Node("Spine").Position() + Turned(kForward) * (length * 0.1f);
-        if (species_.legs) middle.y = (middle.y + species_.Stature() * 0.6f) / 2;
-        return Look(middle, from, length * 1.15f, size);
+        Vec3 middle = Node("Spine").Position() + kForward * (species_.Stature() * 0.15f);
+        if (species_.legs) middle.y = (middle.y + bounds_.max.y * 0.45f) / 2;
+        return Look(middle, from, std::max({bounds_.Size().x, bounds_.Size().y, bounds_.Size().z * 0.9f}) * 1.05f, size);
     }
 
     /// What the hunter sees of a leap.
     Image Onrush(glm::ivec2 size) const {
-        return studio_.Shoot({.eye = Turned({0, Leap::kEyeHeight, Leap(species_).distance}),
+        return studio_.Shoot({.eye = Vec3(0, Leap::kEyeHeight, Leap(species_).distance),
                               .target = Node("Head").Position(),
                               .size = size,
                               .fieldOfView = 50});
@@ -101,6 +93,17 @@ public:
     }
 
 private:
+    /// A flattened twin serves as the shadow, which shows when a foot is down.
+    void AddGround() {
+        studio_.AddFloor(kFloorRadius);
+        shadow_ = studio_.Place(paths_.wrapper, kUp * 0.002f);
+        shadow_->SetLocalScale({1, 0.001f, 1});
+        const auto shade = engine::Material::Make("Unlit/Texture");
+        shade->SetVector("_Color", Rgba(0x5C6648));
+        shadow_->FindChild(species_.name)->GetComponent<engine::Renderer>()->SetSharedMaterial(shade);
+        if (species_.horns) shadow_->Find("Horns")->SetActive(false);
+    }
+
     SceneObject& Node(std::string_view name) const {
         SceneObject* node = animal_->FindChild(name);
         return node ? *node : *animal_->Find(name);
@@ -110,9 +113,8 @@ private:
     }
 
     Image Look(Vec3 target, Vec3 from, float viewHeight, glm::ivec2 size) const {
-        constexpr float kFieldOfView = 20;
         const float distance = viewHeight / 2 / std::tan(glm::radians(kFieldOfView / 2));
-        return studio_.Shoot({.eye = target + Turned(Direction(from)) * distance,
+        return studio_.Shoot({.eye = target + Direction(from) * distance,
                               .target = target,
                               .size = size,
                               .fieldOfView = kFieldOfView});
@@ -121,19 +123,22 @@ private:
     Studio& studio_;
     const Species& species_;
     Paths paths_;
+    Bounds bounds_;
     engine::Ref<SceneObject> animal_;
+    engine::Ref<SceneObject> shadow_;  // Null for a bird.
 };
 
-const Vec3 kSide(1, 0.06f, 0);
+const Vec3 kSide(1, 0.09f, 0);
 const Vec3 kQuarter(0.7f, 0.12f, 0.75f);
 const Vec3 kFront(0.04f, 0.05f, 1);
 
-Image Portraits(Studio& studio, const Species& species) {
+Image Portraits(Studio& studio, const Creature& creature) {
+    const Species& species = creature.species;
     const glm::ivec2 wide(610, 440);
     const glm::ivec2 narrow(360, 440);
     const glm::ivec2 square(370, 340);
     ContactSheet sheet;
-    Sitting sitting(studio, species);
+    Sitting sitting(studio, creature);
     sheet.Add(species.name, sitting.Whole(species.legs ? kSide : Vec3(1, 1, 0), wide));
     sheet.Add("three quarters",
               sitting.Whole(species.legs ? kQuarter : Vec3(1, -0.7f, 0.6f), {520, 440}));
@@ -162,13 +167,16 @@ Image Portraits(Studio& studio, const Species& species) {
     return sheet.Compose();
 }
 
-/// Every clip as a strip of frames.
-Image Strips(Studio& studio, const Creature& creature) {
+/// Every clip as a strip of frames, a few to each page.
+std::vector<ContactSheet> Strips(Studio& studio, const Creature& creature) {
     constexpr int kFrames = 8;
+    constexpr std::size_t kStripsToPage = 6;
     const glm::ivec2 size(228, 180);
-    ContactSheet sheet;
-    Sitting sitting(studio, creature.species);
-    for (const Act& act : creature.acts) {
+    std::vector<ContactSheet> pages;
+    Sitting sitting(studio, creature);
+    for (std::size_t index = 0; index < creature.acts.size(); ++index) {
+        const Act& act = creature.acts[index];
+        ContactSheet& sheet = index % kStripsToPage == 0 ? pages.emplace_back() : pages.back();
         const bool isFinal = act.kind == Act::Kind::Final;
         for (int frame = 0; frame < kFrames; ++frame) {
             // A fall does most of its moving early.
@@ -183,9 +191,9 @@ Image Strips(Studio& studio, const Creature& creature) {
     }
     for (int frame = 0; frame < kFrames && creature.species.charges; ++frame) {
         const float share = static_cast<float>(frame) / (kFrames - 1);
-        sheet.Add(frame == 0 ? "attack camera" : "", sitting.Mauling(share * share, size));
+        pages.back().Add(frame == 0 ? "attack camera" : "", sitting.Mauling(share * share, size));
     }
-    return sheet.Compose();
+    return pages;
 }
 
 }  // namespace
@@ -195,18 +203,21 @@ void AddSheets(Plan& plan, const std::vector<std::string>& names) {
         plan.AddSheet(name, [name](Job& job) {
             const Creature creature(LoadSpecies(job, name));
             Studio studio(job);
-            job.Write(name, Portraits(studio, creature.species));
-            job.Write(name + "_clips", Strips(studio, creature));
+            job.Write(name, Portraits(studio, creature));
+            int number = 0;
+            for (const ContactSheet& page : Strips(studio, creature)) {
+                job.Write(name + "_clips_" + std::to_string(++number), page.Compose());
+            }
         });
     }
     plan.AddSheet("lineup", [names](Job& job) {
         Studio studio(job);
         ContactSheet sheet;
         for (const std::string& name : names) {
-            const Species species = LoadSpecies(job, name);
+            const Creature creature(LoadSpecies(job, name));
             sheet.Add(
                 name,
-                Sitting(studio, species).Whole({1, species.legs ? 0.1f : 0.7f, 0.35f}, {466, 340}));
+                Sitting(studio, creature).Whole({1, creature.species.legs ? 0.1f : 0.7f, 0.2f}, {466, 340}));
         }
         job.Write("lineup", sheet.Compose());
     });

@@ -53,7 +53,8 @@ void AddShoulder(Sculpture& body, const Sculpture& trunk, const Legs& legs) {
                    trunk, {0.2f, 0.3f}));
     body.Add(
         Proud(Muscle(Beside(blade, {0.1f, -0.6f, -0.3f}, 0.9f),
-                     Beside(elbow, {0.1f, 1.2f, -0.3f}, 1.15f), 0.62f, blend * 0.55f, shoulder), trunk, {0.02f, 0.26f}));
+                     Beside(elbow, {0.1f, 1.2f, -0.3f}, 1.15f), 0.62f, blend * 0.55f, shoulder),
+              trunk, {0.02f, 0.26f}));
     body.Add(Muscle(Beside(elbow, {-0.8f, 0.6f, 0.9f}, 0.85f),
                     Beside(elbow, {-0.6f, 0.4f, 0}, 0.7f), 0.9f, blend, Bone::Chest));
 
@@ -75,7 +76,8 @@ void AddHaunch(Sculpture& body, const Sculpture& trunk, const Legs& legs) {
 
     body.Add(Muscle(hip, stifle, 0.6f, blend, thigh));
     body.Add(Proud(Muscle(Beside(hip, {0.05f, 0.25f, 0.66f}, 0.42f),
-                          Beside(stifle, {0.1f, 0.15f, 0.45f}, 0.55f), 0.8f, blend * 1.1f, thigh), trunk, {0.08f, 0.22f}));
+                          Beside(stifle, {0.1f, 0.15f, 0.45f}, 0.55f), 0.8f, blend * 1.1f, thigh),
+                   trunk, {0.08f, 0.22f}));
     body.Add(Muscle(Beside(hip, {-0.05f, -0.3f, -0.5f}, 0.58f),
                     Beside(stifle, {-0.1f, -0.15f, -0.85f}, 0.6f), 0.85f, blend * 0.6f, thigh));
     body.Add(

@@ -64,7 +64,8 @@ void AddBirdActs(std::vector<Act>& acts, const Species& species) {
     once("HitToDrop", {{0, Flapping(0)}, {0.09f, struck}, {0.28f, crumpled}, {0.5f, Dropping(0)}});
 
     const Stance lying{.turn = {2, 0, 4},
-                       .neck = {25, -35, 0}, .head = {-8, -10, 65},
+                       .neck = {25, -35, 0},
+                       .head = {-8, -10, 65},
                        .jaw = 6,
                        .wings = {-12, 2, 38},
                        .fallen = 1};

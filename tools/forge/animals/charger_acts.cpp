@@ -106,18 +106,23 @@ Stance Airborne(const Rig& rig, float gap, float lunge) {
     const float rearing = (bites ? -24 : -15) + 6 * lunge;
     // Teeth lead with the face level, tusks hook upward, and horns are lowered.
     const bool gores = species.horns && !species.horns->tusks;
-    const float facePitch = bites ? -2 - 6 * lunge : gores ? 50 + 14 * lunge : 36 - 14 * lunge;
+    const float facePitch = bites ? -2 - 6 * lunge : gores ? 44 + 10 * lunge : 36 - 14 * lunge;
     Stance stance{.turn = {rearing, 0, bites ? 5 * lunge : 0},
                   .arch = -6,
                   .neck = {NeckRise(species) * 0.6f + 8, 0, 0},
                   .head = {facePitch - species.head.pitch - rearing, 0, (bites ? -12 : 14) * lunge},
-                  .jaw = bites ? 28 + 10 * lunge : gores ? 0 : 12,
+                  .jaw = bites   ? 28 + 10 * lunge
+                         : gores ? 0
+                                 : 12,
                   .ears = Vec2(bites ? 52 : 20),
                   .tail = {55, 15}};
     const float paws = bites ? 1 : 0;
-    stance.feet = {{{{0.1f * paws + 0.03f * lunge, 0.36f + 0.34f * paws, 0.24f + 0.42f * paws}, 55 - 125 * paws, 85 - 65 * paws,
+    stance.feet = {{{{0.1f * paws + 0.03f * lunge, 0.36f + 0.34f * paws, 0.24f + 0.42f * paws},
+                     55 - 125 * paws,
+                     85 - 65 * paws,
                      1},
-                    {{-0.11f * paws - 0.03f * lunge, 0.3f + 0.24f * paws, 0.2f + 0.4f * paws}, 50 - 105 * paws,
+                    {{-0.11f * paws - 0.03f * lunge, 0.3f + 0.24f * paws, 0.2f + 0.4f * paws},
+                     50 - 105 * paws,
                      70 - 40 * paws,
                      1},
                     {{0.03f, 0.14f, -0.36f}, 70, 0, 1},
@@ -126,7 +131,8 @@ Stance Airborne(const Rig& rig, float gap, float lunge) {
     // Short animals come at the chest rather than the eyes. Measured high up, clear of the ground.
     constexpr float kClear = 2;
     stance.shift.y = kClear;
-    const float height = std::min(0.7f + species.Stature(), Leap::kEyeHeight - 0.1f);
+    const float height =
+        std::min(0.7f + species.Stature(), Leap::kEyeHeight - (gores ? 0.32f : 0.1f));
     stance.shift +=
         (Vec3(0, height, Leap(species).distance - gap) - FaceIn(rig, stance)) / species.Stature();
     stance.shift.y = std::max(stance.shift.y, 0.08f);
@@ -149,7 +155,9 @@ void AddAttack(std::vector<Act>& acts, const Rig& rig) {
     Stance pushing = Mix(run.At(run.seconds * 0.16f), hanging, 0.3f);
     pushing.feet[kRightHind] = pushing.feet[kLeftHind] = {{0, 0, pushing.shift.z - 0.2f}, 35};
     Stance mauling = Threat(species) + AtEase() +
-                     Stance{.neck = {-8, 0, 0}, .head = {14, 0, 0}, .jaw = species.temper == Temper::Hunter ? 8.0f : 0.0f};
+                     Stance{.neck = {-8, 0, 0},
+                            .head = {14, 0, 0},
+                            .jaw = species.temper == Temper::Hunter ? 8.0f : 0.0f};
     mauling = Moved(mauling, striking.shift.z + 0.55f / species.Stature());
     const Timeline leap{{0, run.At(0)},
                         {0.14f, pushing},

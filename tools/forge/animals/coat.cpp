@@ -201,8 +201,10 @@ private:
 
         const float depth = SmoothStep(head_.hinge.z, head_.jaw.back().forward, onHead.z);
         const float facing = (glm::conjugate(head_.rotation) * spot.normal).y * (isLower ? 1 : -1);
-        const float gum = SmoothStep(0.5f, 0.68f, onHead.x / Spline(head_.jaw, depth).halfWidth) + SmoothStep(0.85f, 1, depth);
-        const float tongue = isLower ? Lerp(0.75f + 0.25f * SmoothStep(0, 0.02f, onHead.x), 0.42f, gum) : 0.5f;
+        const float gum = SmoothStep(0.5f, 0.68f, onHead.x / Spline(head_.jaw, depth).halfWidth) +
+                          SmoothStep(0.85f, 1, depth);
+        const float tongue =
+            isLower ? Lerp(0.75f + 0.25f * SmoothStep(0, 0.02f, onHead.x), 0.42f, gum) : 0.5f;
         const float inside = SmoothStep(-0.004f, -0.016f, gap) * SmoothStep(0.2f, 0.7f, facing);
         dab.Lay(Named("mouth") * (tongue * (0.12f + 0.88f * depth * depth)), inside);
     }

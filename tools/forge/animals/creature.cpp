@@ -24,6 +24,12 @@ float GroundUnder(const Species& species, float halfHeight) {
     return species.legs ? 0 : -halfHeight / 2;
 }
 
+/// What a fallen body rests on. Tusks dig in, where horns prop the head up.
+Mesh ShapeOf(const Creature& creature) {
+    const bool hasTusks = creature.species.horns && creature.species.horns->tusks;
+    return hasTusks ? creature.skin : Mesh(creature.skin).Append(creature.horns);
+}
+
 std::vector<Act> ActsOf(const Rig& rig) {
     std::vector<Act> acts;
     if (rig.species.wings) {
@@ -57,7 +63,7 @@ Creature::Creature(Species source)
       radius(std::max(BoundsOf(pieces).max.z, BoundsOf(pieces).Extents().z)),
       halfHeight(species.legs ? BoundsOf(pieces).Extents().y : BoundsOf(pieces).Size().y),
       halfWidth(BoundsOf(pieces).max.x),
-      rig(species, Mesh(skin).Append(horns), GroundUnder(species, halfHeight)),
+      rig(species, ShapeOf(*this), GroundUnder(species, halfHeight)),
       acts(ActsOf(rig)) {}
 
 const Act& Creature::Find(std::string_view name) const {

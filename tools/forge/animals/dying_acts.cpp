@@ -134,12 +134,11 @@ Stance Lying(const Species& species, float side) {
         .shift = {0, -0.5f, 0},
         .turn = {0, 0, 84 * side},
         .arch = 7,
-        .neck = {NeckRise(species) * (0.35f + 0.55f * propped), -46 * side,
-                 -22 * side * propped},
+        .neck = {NeckRise(species) * (0.35f + 0.55f * propped), -46 * side, -22 * side * propped},
         .head = {-species.head.pitch * 0.3f, (20 + 8 * propped) * side, -36 * side * propped},
         .jaw = 6,
         .ears = Vec2(25),
-        .tail = {18, -50 * side},
+        .tail = {10, -60 * side},
         .fallen = 1};
     const bool isRightOnTop = side > 0;
     stance.feet[isRightOnTop ? kRightFore : kLeftFore] = {{0, 0.13f, -0.1f}, 55, 50, 1};

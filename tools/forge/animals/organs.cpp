@@ -31,7 +31,8 @@ Mesh Tagged(Mesh mesh, Organ organ, Bone bone, float warmth) {
 Mesh Heart(const Species& species) {
     Mesh heart = Shaped(6, [&](Vec3 ball) {
         const float girth = 0.86f + 0.3f * ball.y;
-        return species.InChest({ball.x * girth * 0.42f, 0.29f + ball.y * 0.16f, -0.05f + ball.z * girth * 0.16f + ball.y * 0.04f});
+        return species.InChest({ball.x * girth * 0.42f, 0.29f + ball.y * 0.16f,
+                                -0.05f + ball.z * girth * 0.16f + ball.y * 0.04f});
     });
     const float radius = (species.InChest({0, 1, 0}).y - species.InChest(Vec3(0)).y) * 0.035f;
     std::vector<Vec4> vessel;

@@ -108,7 +108,8 @@ Piece EarSide(const Head& head, Stuff side) {
         const float width = ear.width * std::pow(swell, ear.point);
         const float angle = (uv.x - 0.5f) * kPi;
         return head.ToBody(ear.root + along * share + across * width * std::sin(angle) -
-                           facing * width * depth * std::cos(angle) * glm::mix(1.05f, 0.45f, share));
+                           facing * width * depth * std::cos(angle) *
+                               glm::mix(1.05f, 0.45f, share));
     });
     if (side == Stuff::EarBack) mesh.Flip();
 

@@ -127,7 +127,7 @@ void Rig::BendBody(Posture& posture, const Stance& stance) const {
     turn(Bone::Jaw, {stance.jaw, 0, 0});
     for (int i = 0; i < 3; ++i) {
         // A tail may hang or stick out, and swings about an axis that suits both.
-        const float share = i == 0 ? 0.6f : 0.3f;
+        const float share = (i == 0 ? 0.75f : 0.2f) * species.gait.tailLift;
         posture[Bone::TailBase + i].rotation =
             AxisAngle(Direction({0, -1, 1}), stance.tail.y * 0.5f) * Pitch(stance.tail.x * share);
     }

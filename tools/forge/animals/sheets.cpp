@@ -1,6 +1,5 @@
 #include "forge/animals/sheets.h"
 
-
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -16,12 +15,13 @@ namespace {
 constexpr float kFloorRadius = 9;
 constexpr float kFieldOfView = 20;
 
-
 /// One animal alone in the studio.
 class Sitting {
 public:
     Sitting(Studio& studio, const Creature& creature)
-        : studio_(studio), species_(creature.species), paths_(species_.name),
+        : studio_(studio),
+          species_(creature.species),
+          paths_(species_.name),
           bounds_(Mesh(creature.skin).Append(creature.horns).Measure()) {
         studio.Clear();
         animal_ = studio.Place(paths_.wrapper);
@@ -34,7 +34,9 @@ public:
         if (shadow_) Studio::Pose(*shadow_, clip, progress);
     }
 
-    Image Whole(Vec3 from, glm::ivec2 size) const { return studio_.Shoot(Shot::Framing(bounds_, from, size, kFieldOfView)); }
+    Image Whole(Vec3 from, glm::ivec2 size) const {
+        return studio_.Shoot(Shot::Framing(bounds_, from, size, kFieldOfView));
+    }
 
     Image Face(Vec3 from, glm::ivec2 size) const {
         const Vec3 face = species_.head.ToBody({0, 0.05f, 0.45f});
@@ -43,9 +45,11 @@ public:
 
     /// Follows the body wherever the clip takes it.
     Image Following(Vec3 from, glm::ivec2 size) const {
-        Vec3 middle = Node("Spine").Position() + kForward * (species_.Stature() * 0.15f);
+        Vec3 middle = Node("Spine").Position() + kForward * (species_.Stature() * 0.25f);
         if (species_.legs) middle.y = (middle.y + bounds_.max.y * 0.45f) / 2;
-        return Look(middle, from, std::max({bounds_.Size().x, bounds_.Size().y, bounds_.Size().z * 0.9f}) * 1.05f, size);
+        return Look(
+            middle, from,
+            std::max({bounds_.Size().x, bounds_.Size().y, bounds_.Size().z * 0.96f}) * 1.05f, size);
     }
 
     /// What the hunter sees of a leap.
@@ -100,7 +104,9 @@ private:
         shadow_->SetLocalScale({1, 0.001f, 1});
         const auto shade = engine::Material::Make("Unlit/Texture");
         shade->SetVector("_Color", Rgba(0x5C6648));
-        shadow_->FindChild(species_.name)->GetComponent<engine::Renderer>()->SetSharedMaterial(shade);
+        shadow_->FindChild(species_.name)
+            ->GetComponent<engine::Renderer>()
+            ->SetSharedMaterial(shade);
         if (species_.horns) shadow_->Find("Horns")->SetActive(false);
     }
 
@@ -215,9 +221,8 @@ void AddSheets(Plan& plan, const std::vector<std::string>& names) {
         ContactSheet sheet;
         for (const std::string& name : names) {
             const Creature creature(LoadSpecies(job, name));
-            sheet.Add(
-                name,
-                Sitting(studio, creature).Whole({1, creature.species.legs ? 0.1f : 0.7f, 0.2f}, {466, 340}));
+            sheet.Add(name, Sitting(studio, creature)
+                                .Whole({1, creature.species.legs ? 0.1f : 0.7f, 0.2f}, {466, 340}));
         }
         job.Write("lineup", sheet.Compose());
     });

@@ -225,8 +225,9 @@ Horns ReadHorns(const DataNode& node) {
 }
 
 Gait ReadGait(const DataNode& node) {
-    node.AllowOnly({"walk", "run", "flex"});
-    return {ReadPositive(node["walk"]), ReadPositive(node["run"]), node["flex"].As<float>()};
+    node.AllowOnly({"walk", "run", "flex", "tailLift"});
+    return {ReadPositive(node["walk"]), ReadPositive(node["run"]), node["flex"].As<float>(),
+            node.Get("tailLift", 1.0f)};
 }
 
 Palette ReadPalette(const DataNode& recipe) {

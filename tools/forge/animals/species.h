@@ -176,7 +176,8 @@ struct Horns {
 struct Gait {
     float walk = 0;  ///< Metres a second.
     float run = 0;
-    float flex = 0;  ///< Degrees that the back bends in a gallop.
+    float flex = 0;      ///< Degrees that the back bends in a gallop.
+    float tailLift = 1;  ///< How high the tail goes when roused, compared with most.
 };
 
 enum class Temper { Grazer, Hunter };

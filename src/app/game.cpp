@@ -8,6 +8,7 @@
 #include "content/assets/download_manager.h"
 #include "content/registration.h"
 #include "devtools/registration.h"
+#include "desktop/registration.h"
 #include "engine/scene/scene_loader.h"
 #include "framework/registration.h"
 #include "missions/registration.h"
@@ -32,6 +33,7 @@ void SetUpGame() {
     RegisterAnimalComponents();
     RegisterMissionComponents();
     RegisterDeveloperComponents();
+    RegisterDesktopComponents();
 
     ConnectFramework();
     ConnectContent();

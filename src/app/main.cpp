@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/run_options.h"
+#include "desktop/desktop_host.h"
 #include "engine/core/log.h"
 #include "engine/platform/machine.h"
 #include "engine/platform/window_loop.h"
@@ -28,6 +29,7 @@ void Play(const engine::EngineSettings& settings, bool fullScreen) {
     }
 
     engine::Window window({"Kestrova", {settings.width, settings.height}, fullScreen});
+    kestrova::DesktopHost host;
     engine::Engine runtime(settings);
     auto speaker = engine::Speaker::OpenDefault();
     if (!speaker) engine::Log::Warning("There is no sound device; playing in silence");

@@ -3,6 +3,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/assets/download_manager.h"
 #include "content/data/data_manager.h"
+#include "content/assets/loading_screens.h"
 
 namespace kestrova {
 
@@ -11,6 +12,10 @@ void RegisterContentComponents() {
     registry.Add<AssetManager>("AssetManager");
     registry.Add<DataManager>("DataManager");
     registry.Add<DownLoadManager>("DownLoadManager");
+    registry.Add<EmptyLoading>("EmptyLoading");
+    registry.Add<FirstLoading>("FirstLoading");
+    registry.Add<LoadingView>("LoadingView");
+    registry.Add<UILoadingObject>("UILoadingObject");
 }
 
 }  // namespace kestrova

@@ -28,6 +28,13 @@ public:
     virtual int WeaponModelsToKeep() { return 0; }
     virtual void InitAchievement() {}
 
+    // What the loading screens use.
+    virtual std::string NextScenceName() { return {}; }
+    virtual double LoadingStartTime() { return 0; }
+    virtual void SetLoadingStartTime(double /*realTime*/) {}
+    virtual void HideFakeLoading() {}
+    virtual void StopAllSounds(float /*fadeSeconds*/) {}
+
     // The mission's navigation nodes.
     virtual Node* GetLevelNode(int /*regionIndex*/, std::string_view /*name*/) { return nullptr; }
 };

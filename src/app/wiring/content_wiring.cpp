@@ -1,6 +1,8 @@
 #include "animals/navigation/node_manager.h"
 #include "app/wiring/wiring.h"
 #include "content/services.h"
+#include "missions/game_manager.h"
+#include "profile/audio_manager.h"
 #include "profile/achievement_manager.h"
 #include "profile/player_data_manager.h"
 
@@ -25,6 +27,11 @@ class ContentWiring final : public ContentServices {
     Node* GetLevelNode(int regionIndex, std::string_view name) override {
         return NodeManager::Instance().GetLevelNode(regionIndex, name);
     }
+    std::string NextScenceName() override { return GameManger::Instance()->NextScenceName; }
+    double LoadingStartTime() override { return Profile::loadingStartTime; }
+    void SetLoadingStartTime(double realTime) override { Profile::loadingStartTime = realTime; }
+    void HideFakeLoading() override { GameManger::HideFakeLoading(); }
+    void StopAllSounds(float fadeSeconds) override { Sounds().StopAll(fadeSeconds); }
 };
 
 }  // namespace

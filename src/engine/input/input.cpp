@@ -22,6 +22,12 @@ const Touch* Input::FindTouch(int id) const {
     return touch == touches_.end() ? nullptr : &*touch;
 }
 
+bool Input::Swallow(Key key) {
+    const bool wentDown = WentDown(key);
+    if (wentDown) wasDown_.set(Index(key));
+    return wentDown;
+}
+
 void Input::MoveMouse(const Vec2& position) {
     pendingMouse_ = position;
     MoveFinger(kMouseFinger, position);

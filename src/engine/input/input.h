@@ -54,6 +54,9 @@ public:
     bool WentDown(Key key) const { return IsDown(key) && !wasDown_[Index(key)]; }
     bool WentUp(Key key) const { return !IsDown(key) && wasDown_[Index(key)]; }
 
+    /// Whether the key went down in this frame; later readers are told that it did not.
+    bool Swallow(Key key);
+
     Vec2 MousePosition() const { return mouse_; }
     Vec2 MouseDelta() const { return mouse_ - lastMouse_; }
 

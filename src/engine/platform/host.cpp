@@ -14,6 +14,8 @@ void Host::Send(std::string object, std::string method, std::string text) {
 }
 
 void Host::DeliverMessages() {
+    BeginFrame();
+
     // What is sent in answer to these waits for the frame after.
     for (const Message& message : std::exchange(messages_, {})) {
         SceneObject* receiver = Scene::Get().Find(message.object);

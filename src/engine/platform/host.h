@@ -41,6 +41,9 @@ public:
     /// Called by the frame loop. A message for an object that is not there is logged and dropped.
     void DeliverMessages();
 
+    /// Called once a frame, when its input is known and before the game has seen that.
+    virtual void BeginFrame() {}
+
     /// Called about once a second while the application is paused and no frames run.
     virtual void Idle() {}
 

@@ -1,7 +1,7 @@
 #include "framework/ui/ui_manager.h"
 
 #include "engine/input/input.h"
-#include "engine/scene/template.h"
+#include "framework/ui/toast_dialog.h"
 #include "framework/services.h"
 #include "framework/ui/ui_object_manager.h"
 
@@ -113,6 +113,11 @@ Dialog* UIManager::TopDialog() const {
     const auto top =
         std::ranges::find_if(DialogList.rbegin(), DialogList.rend(), &Ref<Dialog>::Get);
     return top == DialogList.rend() ? nullptr : top->Get();
+}
+
+void UIManager::Toast(std::string_view contents, float time) {
+    if (!ToastDialogObject) ToastDialogObject = ToastDialog::Create(Object());
+    if (ToastDialogObject) ToastDialogObject->Init(contents, time);
 }
 
 }  // namespace kestrova

@@ -9,6 +9,8 @@
 
 namespace kestrova {
 
+class ToastDialog;
+
 /// A scene's screens, open dialogs and toast. Each scene's subclass adds its screens in `Init`.
 ///
 /// Going forward exits the current state and enters the next; going back suspends it and resumes
@@ -73,7 +75,7 @@ private:
     Ref<UIState> currentState;
     std::string currStateName;
     std::vector<Ref<Dialog>> DialogList;
-    Ref<SceneObject> ToastDialogObject;
+    Ref<ToastDialog> ToastDialogObject;
 };
 
 /// Fills the manager's slot in a scene that has dialogs but no screens.

@@ -1,0 +1,84 @@
+#include "engine/ui/picture.h"
+#include "engine/ui/root.h"
+#include "framework/ui/widgets/ui_particle_system.h"
+#include "game_support/game_test.h"
+
+namespace kestrova {
+namespace {
+
+class Pager final : public Component {
+public:
+    static void Describe(Description<Pager>& type) { type.Method("ClickLeft", &Pager::Left).Method("ClickRight", &Pager::Right); }
+    void Left() { turns += "L"; }
+    void Right() { turns += "R"; }
+
+    std::string turns;
+};
+
+using WidgetsTest = support::GameTest;
+
+TEST_F(WidgetsTest, ASwipeSendsOneCallPastItsThreshold) {
+    engine::Screen::Get().Resize(800, 480);
+    engine::ComponentRegistry::Get().Add<Pager>("Pager");
+    const Pager& pager = *Build("{template: UI/Root, Pager: , HitArea: , UIDrag: {target: .}}").GetComponent<Pager>();
+    engine::Input& input = engine::Input::Get();
+    for (const float travel : {31.0f, 25.0f, -200.0f}) {
+        input.PressFinger(1, {400, 240});
+        for (const float share : {0.5f, 1.0f}) {
+            RunFrames();
+            input.MoveFinger(1, {400 + travel * share, 240});
+        }
+        input.ReleaseFinger(1);
+        RunFrames(2);
+    }
+    EXPECT_EQ(pager.turns, "LR");
+}
+
+TEST_F(WidgetsTest, TheLayoutFollowsTheScreensShape) {
+    SceneObject& top = Build("{InterfaceRoot: , UIRootExtend: , children: [{Widget: , UIWidgetControl: , ScaleUI: }]}");
+    EXPECT_EQ(top.Child(0).GetComponent<engine::ui::Widget>()->size, Vec2(853, 480));
+    EXPECT_NEAR(top.Child(0).LocalScale().x, 1.0667f, 1e-4f);
+
+    for (const auto& [width, height, units] : {std::tuple(720, 1280, 1138), {768, 1024, 960}}) {
+        engine::Screen::Get().Resize(width, height);
+        RunFrames();
+        EXPECT_EQ(top.GetComponent<engine::ui::Root>()->height, units);
+    }
+}
+
+TEST_F(WidgetsTest, AShineSweepsAndRests) {
+    const auto& shine = *Build("{Picture: , ButtonFlashControl: {flashTexture: .}}").GetComponent<engine::ui::Picture>();
+    for (const auto& [seconds, offset] : {std::pair(0.25, 0.0f), {1.7, -1.0f}, {0.33, 0.0f}}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(shine.uvRect.x, offset, 0.15f);
+    }
+}
+
+TEST_F(WidgetsTest, AnEndlessListFillsTheViewAsItMoves) {
+    SceneObject& top = Build(
+        "{template: UI/Root, children: [{Widget: {size: [100, 100]}, Panel: {clips: true}, children: [{name: Grid, "
+        "Grid: {cellSize: 50, direction: Vertical, pivot: Center}, ScrollViewLoopControl: {perfix: item}, children: "
+        "[{Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}]}]}]}");
+    SceneObject& grid = *top.Find("Grid");
+    RunFrames();
+    grid.Send("InitPoolList");
+    for (int step = 1; step <= 50; ++step) {
+        grid.SetLocalPosition({0, 10 * step, 0});
+        RunFrames();
+    }
+    EXPECT_EQ(grid.Find("item_002")->LocalPosition().y, -500);
+}
+
+TEST_F(WidgetsTest, ParticlesAreOwedByTimeAndLimitedByCount) {
+    auto& emitter = *Build("{UIParticleSystem: {MaxParticles: 3, EmissionRate: 10, Duration: 2, ParticleLifespan: 1}}")
+                         .GetComponent<UIParticleSystem>();
+    runtime.Step(0.25);
+    EXPECT_EQ(emitter.Particles.size(), 2u);
+    RunSeconds(0.9);
+    EXPECT_EQ(emitter.Object().ChildCount(), 3u);
+    RunSeconds(2);
+    EXPECT_EQ(emitter.Object().ChildCount(), 0u);
+}
+
+}  // namespace
+}  // namespace kestrova

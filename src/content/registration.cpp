@@ -2,8 +2,8 @@
 
 #include "content/assets/asset_manager.h"
 #include "content/assets/download_manager.h"
-#include "content/data/data_manager.h"
 #include "content/assets/loading_screens.h"
+#include "content/data/data_manager.h"
 
 namespace kestrova {
 

@@ -27,8 +27,10 @@ T Take(std::span<const engine::Host::Parameter> parameters, std::size_t index) {
 }
 
 std::string GoodsOf(const Product& product) {
-    if (product.cash > 0) return fmt::format("[sprite=icon_cash] {} cash", engine::FormatGrouped(product.cash));
-    if (product.gold > 0) return fmt::format("[sprite=icon_gold] {} gold", engine::FormatGrouped(product.gold));
+    if (product.cash > 0)
+        return fmt::format("[sprite=icon_cash] {} cash", engine::FormatGrouped(product.cash));
+    if (product.gold > 0)
+        return fmt::format("[sprite=icon_gold] {} gold", engine::FormatGrouped(product.gold));
     return std::string(product.pack);
 }
 
@@ -36,15 +38,18 @@ std::string GoodsOf(const Product& product) {
 
 void NotifyDesktop(const std::string& title, const std::string& text) {
     std::string words[] = {"notify-send", "--app-name=Kestrova", "--", title, text};
-    char* const arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data(), nullptr};
+    char* const arguments[] = {words[0].data(), words[1].data(), words[2].data(),
+                               words[3].data(), words[4].data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ) != 0) return;
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 DesktopHost::Answer DesktopHost::Handle(std::string_view method, Parameters parameters) {
-    if (method == "getServerTime") return std::int64_t{UtcNow().time_since_epoch() / std::chrono::seconds(1)};
-    if (method == "getElapsedRealTime") return static_cast<std::int64_t>(engine::Time::Get().RealNow() * 1000);
+    if (method == "getServerTime")
+        return std::int64_t{UtcNow().time_since_epoch() / std::chrono::seconds(1)};
+    if (method == "getElapsedRealTime")
+        return static_cast<std::int64_t>(engine::Time::Get().RealNow() * 1000);
     if (method == "getModel") return std::string("Linux desktop");
     if (method == "internalGetLeftTime") return kSplashShownMilliseconds;
     if (method == "canShowVelmorAds") return true;
@@ -66,8 +71,10 @@ void DesktopHost::Perform(std::string_view method, Parameters parameters) {
     } else if (method == "internalMoreGames") {
         Toast("More games are not available here.");
     } else if (method == "SetNotification") {
-        const engine::UtcTime due = UtcNow() + std::chrono::milliseconds(Take<std::int64_t>(parameters, 1));
-        reminders_[Take<int>(parameters, 0)] = {due, Take<std::string>(parameters, 2), Take<std::string>(parameters, 3)};
+        const engine::UtcTime due =
+            UtcNow() + std::chrono::milliseconds(Take<std::int64_t>(parameters, 1));
+        reminders_[Take<int>(parameters, 0)] = {due, Take<std::string>(parameters, 2),
+                                                Take<std::string>(parameters, 3)};
     } else if (method == "CancelNotification") {
         reminders_.erase(reminders_.begin(), reminders_.lower_bound(Take<int>(parameters, 0)));
     } else if (method.starts_with("flurry")) {
@@ -86,7 +93,8 @@ void DesktopHost::OfferPurchase(int productId) {
 
 void DesktopHost::PlayVideo() {
     if (card_) return;
-    card_ = HostCard::Open("Desktop/VideoCard", [this] { Send(kHostCallbackObject, "onVideoCompleted", ""); });
+    card_ = HostCard::Open("Desktop/VideoCard",
+                           [this] { Send(kHostCallbackObject, "onVideoCompleted", ""); });
     if (card_) Send(kHostCallbackObject, "onVideoStarted", "");
 }
 

@@ -14,8 +14,8 @@ namespace kestrova {
 /// Shows a notification if the desktop has a way to.
 void NotifyDesktop(const std::string& title, const std::string& text);
 
-/// Stands in for the phone's host. It takes no money, shows no advertisements and sends nothing off the
-/// machine; its server is the system's clock.
+/// Stands in for the phone's host. It takes no money, shows no advertisements and sends nothing off
+/// the machine; its server is the system's clock.
 class DesktopHost final : public engine::Host {
 public:
     using Notifier = std::function<void(const std::string& title, const std::string& text)>;

@@ -13,7 +13,9 @@ constexpr float kHeldScale = 2e-7f;
 }  // namespace
 
 void HostCard::Describe(Description<HostCard>& type) {
-    type.Field("subject", &HostCard::subject).Field("progress", &HostCard::progress).Field("seconds", &HostCard::seconds);
+    type.Field("subject", &HostCard::subject)
+        .Field("progress", &HostCard::progress)
+        .Field("seconds", &HostCard::seconds);
     type.Method("Confirm", &HostCard::Confirm).Method("Cancel", &HostCard::Cancel);
 }
 

@@ -1,9 +1,9 @@
 #include "profile/registration.h"
 
 #include "profile/audio_manager.h"
+#include "profile/host/rate_us_dialog.h"
 #include "profile/host/video_ads_control.h"
 #include "profile/host/video_dialogs.h"
-#include "profile/host/rate_us_dialog.h"
 
 namespace kestrova {
 

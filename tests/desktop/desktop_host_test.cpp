@@ -1,6 +1,6 @@
 #include "desktop/desktop_host.h"
 
-#include "engine/ui/toolkit.h"
+#include "engine/ui/placement.h"
 #include "game_support/game_test.h"
 #include "profile/host/host_bridge.h"
 #include "profile/player_data_manager.h"
@@ -16,13 +16,15 @@ class DesktopHostTest : public support::GameTest {
 protected:
     DesktopHostTest() {
         host.reset();
-        desktop.emplace([this](const std::string&, const std::string& text) { notified.push_back(text); });
+        desktop.emplace(
+            [this](const std::string&, const std::string& text) { notified.push_back(text); });
         Launch();
         engine::Instantiate("UI/Root");
     }
 
     void Press(std::string_view button) {
-        engine::Scene::Get().Find(button)->GetComponentInParents<HostCard>()->Call(button == "host_confirm" ? "Confirm" : "Cancel");
+        engine::Scene::Get().Find(button)->GetComponentInParents<HostCard>()->Call(
+            button == "host_confirm" ? "Confirm" : "Cancel");
         RunFrames();
     }
 
@@ -38,7 +40,8 @@ TEST_F(DesktopHostTest, OnlyAConfirmedPurchaseIsGranted) {
     HostBridge::Purchase(1);
     engine::Input::Get().SetKey(engine::Key::Back, true);
     RunFrames();
-    EXPECT_FALSE(engine::Scene::Get().FindComponent<HostCard>() || engine::Input::Get().WentDown(engine::Key::Back));
+    EXPECT_FALSE(engine::Scene::Get().FindComponent<HostCard>() ||
+                 engine::Input::Get().WentDown(engine::Key::Back));
     EXPECT_EQ(PlayerDataManager::GetCurrentCoinsOne(), 0);
 
     HostBridge::Purchase(1);

@@ -8,7 +8,9 @@ namespace {
 
 class Pager final : public Component {
 public:
-    static void Describe(Description<Pager>& type) { type.Method("ClickLeft", &Pager::Left).Method("ClickRight", &Pager::Right); }
+    static void Describe(Description<Pager>& type) {
+        type.Method("ClickLeft", &Pager::Left).Method("ClickRight", &Pager::Right);
+    }
     void Left() { turns += "L"; }
     void Right() { turns += "R"; }
 
@@ -20,7 +22,8 @@ using WidgetsTest = support::GameTest;
 TEST_F(WidgetsTest, ASwipeSendsOneCallPastItsThreshold) {
     engine::Screen::Get().Resize(800, 480);
     engine::ComponentRegistry::Get().Add<Pager>("Pager");
-    const Pager& pager = *Build("{template: UI/Root, Pager: , HitArea: , UIDrag: {target: .}}").GetComponent<Pager>();
+    const Pager& pager = *Build("{template: UI/Root, Pager: , HitArea: , UIDrag: {target: .}}")
+                              .GetComponent<Pager>();
     engine::Input& input = engine::Input::Get();
     for (const float travel : {31.0f, 25.0f, -200.0f}) {
         input.PressFinger(1, {400, 240});
@@ -35,7 +38,8 @@ TEST_F(WidgetsTest, ASwipeSendsOneCallPastItsThreshold) {
 }
 
 TEST_F(WidgetsTest, TheLayoutFollowsTheScreensShape) {
-    SceneObject& top = Build("{InterfaceRoot: , UIRootExtend: , children: [{Widget: , UIWidgetControl: , ScaleUI: }]}");
+    SceneObject& top = Build(
+        "{InterfaceRoot: , UIRootExtend: , children: [{Widget: , UIWidgetControl: , ScaleUI: }]}");
     EXPECT_EQ(top.Child(0).GetComponent<engine::ui::Widget>()->size, Vec2(853, 480));
     EXPECT_NEAR(top.Child(0).LocalScale().x, 1.0667f, 1e-4f);
 
@@ -47,7 +51,8 @@ TEST_F(WidgetsTest, TheLayoutFollowsTheScreensShape) {
 }
 
 TEST_F(WidgetsTest, AShineSweepsAndRests) {
-    const auto& shine = *Build("{Picture: , ButtonFlashControl: {flashTexture: .}}").GetComponent<engine::ui::Picture>();
+    const auto& shine = *Build("{Picture: , ButtonFlashControl: {flashTexture: .}}")
+                             .GetComponent<engine::ui::Picture>();
     for (const auto& [seconds, offset] : {std::pair(0.25, 0.0f), {1.7, -1.0f}, {0.33, 0.0f}}) {
         RunSeconds(seconds);
         EXPECT_NEAR(shine.uvRect.x, offset, 0.15f);
@@ -56,9 +61,12 @@ TEST_F(WidgetsTest, AShineSweepsAndRests) {
 
 TEST_F(WidgetsTest, AnEndlessListFillsTheViewAsItMoves) {
     SceneObject& top = Build(
-        "{template: UI/Root, children: [{Widget: {size: [100, 100]}, Panel: {clips: true}, children: [{name: Grid, "
-        "Grid: {cellSize: 50, direction: Vertical, pivot: Center}, ScrollViewLoopControl: {perfix: item}, children: "
-        "[{Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}]}]}]}");
+        "{template: UI/Root, children: [{Widget: {size: [100, 100]}, Panel: {clips: true}, "
+        "children: [{name: Grid, "
+        "Grid: {cellSize: 50, direction: Vertical, pivot: Center}, ScrollViewLoopControl: {perfix: "
+        "item}, children: "
+        "[{Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}, {Widget: {size: 40}}, "
+        "{Widget: {size: 40}}]}]}]}");
     SceneObject& grid = *top.Find("Grid");
     RunFrames();
     grid.Send("InitPoolList");
@@ -70,7 +78,9 @@ TEST_F(WidgetsTest, AnEndlessListFillsTheViewAsItMoves) {
 }
 
 TEST_F(WidgetsTest, ParticlesAreOwedByTimeAndLimitedByCount) {
-    auto& emitter = *Build("{UIParticleSystem: {MaxParticles: 3, EmissionRate: 10, Duration: 2, ParticleLifespan: 1}}")
+    auto& emitter = *Build(
+                         "{UIParticleSystem: {MaxParticles: 3, EmissionRate: 10, Duration: 2, "
+                         "ParticleLifespan: 1}}")
                          .GetComponent<UIParticleSystem>();
     runtime.Step(0.25);
     EXPECT_EQ(emitter.Particles.size(), 2u);

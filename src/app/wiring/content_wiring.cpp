@@ -2,8 +2,8 @@
 #include "app/wiring/wiring.h"
 #include "content/services.h"
 #include "missions/game_manager.h"
-#include "profile/audio_manager.h"
 #include "profile/achievement_manager.h"
+#include "profile/audio_manager.h"
 #include "profile/player_data_manager.h"
 
 namespace kestrova {

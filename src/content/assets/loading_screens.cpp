@@ -19,7 +19,8 @@ constexpr float kMarkerFade = 0.2f;
 constexpr float kSoundFadeSeconds = 1;
 
 void BeginView(SceneObject& screen, bool isNext) {
-    if (auto* view = screen.GetComponentInChildren<LoadingView>()) view->Begin(ContentServices::Get().LoadingStartTime(), isNext);
+    if (auto* view = screen.GetComponentInChildren<LoadingView>())
+        view->Begin(ContentServices::Get().LoadingStartTime(), isNext);
 }
 
 /// The menus' own loading panel will go on from this moment.
@@ -39,7 +40,8 @@ std::string PrepareNextScene() {
 }  // namespace
 
 void LoadingView::Describe(Description<LoadingView>& type) {
-    type.Field("LoadTipsTexture", &LoadingView::LoadTipsTexture).Field("helpTipsLable", &LoadingView::helpTipsLable);
+    type.Field("LoadTipsTexture", &LoadingView::LoadTipsTexture)
+        .Field("helpTipsLable", &LoadingView::helpTipsLable);
 }
 
 void LoadingView::Begin(double since, bool isNext) {
@@ -89,7 +91,9 @@ Routine EmptyLoading::LoadNext() {
     engine::SceneLoader::Get().Load(kMenuScene);
 }
 
-void EmptyLoading::Load() { engine::SceneLoader::Get().Load(PrepareNextScene()); }
+void EmptyLoading::Load() {
+    engine::SceneLoader::Get().Load(PrepareNextScene());
+}
 
 void UILoadingObject::Enter(UIState*, const Arguments&) {
     Object().SetActive(true);

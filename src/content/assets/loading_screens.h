@@ -12,8 +12,8 @@ class LoadingView final : public Component {
 public:
     static void Describe(Description<LoadingView>& type);
 
-    /// The marker runs as if it had set off at the real time `since`. With `isNext` the next view shows
-    /// another tip.
+    /// The marker runs as if it had set off at the real time `since`. With `isNext` the next view
+    /// shows another tip.
     void Begin(double since, bool isNext);
     void OnFrame() override;
 

@@ -11,7 +11,8 @@ constexpr float kFadeSeconds = 0.5f;
 
 void ToastDialog::Describe(Description<ToastDialog>& type) {
     type.Field("contentLabel", &ToastDialog::contentLabel);
-    type.Field("tweenPosition", &ToastDialog::tweenPosition).Field("tweenAlpha", &ToastDialog::tweenAlpha);
+    type.Field("tweenPosition", &ToastDialog::tweenPosition)
+        .Field("tweenAlpha", &ToastDialog::tweenAlpha);
     type.Method("Close", &ToastDialog::Close).Method("realClose", &ToastDialog::realClose);
 }
 

@@ -1,8 +1,8 @@
 #include "framework/ui/ui_manager.h"
 
 #include "engine/input/input.h"
-#include "framework/ui/toast_dialog.h"
 #include "framework/services.h"
+#include "framework/ui/toast_dialog.h"
 #include "framework/ui/ui_object_manager.h"
 
 namespace kestrova {

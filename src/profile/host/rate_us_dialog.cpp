@@ -8,7 +8,8 @@ namespace kestrova {
 
 void RateUsDialog::Describe(Description<RateUsDialog>& type) {
     type.Inherit<Dialog>();
-    type.Method("ClickOk", &RateUsDialog::ClickOk).Method("ClickCancel", &RateUsDialog::ClickCancel);
+    type.Method("ClickOk", &RateUsDialog::ClickOk)
+        .Method("ClickCancel", &RateUsDialog::ClickCancel);
 }
 
 void RateUsDialog::OpenDialog(Closer close, Answer yes, Answer no, const Arguments& objects) {

@@ -19,7 +19,8 @@ void Open(std::string_view dialog, const Arguments& objects = {}) {
 }  // namespace
 
 void VideoAdsControl::Describe(Description<VideoAdsControl>& type) {
-    type.Field("VideoBkSprite", &VideoAdsControl::VideoBkSprite).Field("VideoIconSprite", &VideoAdsControl::VideoIconSprite);
+    type.Field("VideoBkSprite", &VideoAdsControl::VideoBkSprite)
+        .Field("VideoIconSprite", &VideoAdsControl::VideoIconSprite);
     type.Method("ClickPlayVideoAds", &VideoAdsControl::ClickPlayVideoAds);
 }
 
@@ -63,7 +64,9 @@ void VideoAdsControl::ClickPlayVideoAds() {
     HostBridge::FlurrySend(HostBridge::FlurryAdsEvent, "Click", ClickName());
 }
 
-void VideoAdsControl::ReportCompleted(std::string_view kind) { HostBridge::FlurrySend(HostBridge::FlurryAdsEvent, "Completed", kind); }
+void VideoAdsControl::ReportCompleted(std::string_view kind) {
+    HostBridge::FlurrySend(HostBridge::FlurryAdsEvent, "Completed", kind);
+}
 
 void VideoAdsControl::UpdateVideoButton() {
     const bool isReady = HostBridge::CanShowVelmorAds();
@@ -83,7 +86,9 @@ void VideoAdsControl::PlayAnim(bool enable) const {
 void VideoAdsMoneyControl::Describe(Description<VideoAdsMoneyControl>& type) {
     using Self = VideoAdsMoneyControl;
     type.Inherit<VideoAdsControl>();
-    type.Field("RewardIconSprite", &Self::RewardIconSprite).Field("NumLabel", &Self::NumLabel).Field("type", &Self::type);
+    type.Field("RewardIconSprite", &Self::RewardIconSprite)
+        .Field("NumLabel", &Self::NumLabel)
+        .Field("type", &Self::type);
 }
 
 void VideoAdsMoneyControl::SetCurrentType(int t) {
@@ -91,7 +96,9 @@ void VideoAdsMoneyControl::SetCurrentType(int t) {
     UpdateVideoButton();
 }
 
-bool VideoAdsMoneyControl::PaysGold() const { return type == kGoldStore || (type != kCashStore && PlayerDataManager::GetAdsTimes() > 0); }
+bool VideoAdsMoneyControl::PaysGold() const {
+    return type == kGoldStore || (type != kCashStore && PlayerDataManager::GetAdsTimes() > 0);
+}
 
 void VideoAdsMoneyControl::UpdateVideoButton() {
     Object().SetActive(type != kGoldStore || PlayerDataManager::GetAdsTimes() > 0);
@@ -104,7 +111,8 @@ void VideoAdsMoneyControl::onVideoCompleted(const std::string&) {
     if (WasPressedLast()) {
         const bool paysGold = PaysGold();
         if (type != kCashStore) PlayerDataManager::UseAdsTimes();
-        Open("UIVideoRewardDialog", {paysGold ? UIVideoRewardDialog::kGold : UIVideoRewardDialog::kCash});
+        Open("UIVideoRewardDialog",
+             {paysGold ? UIVideoRewardDialog::kGold : UIVideoRewardDialog::kCash});
         ReportCompleted("Gold");
     }
     PlayerDataManager::UpdateAdsDataTimes();
@@ -113,7 +121,8 @@ void VideoAdsMoneyControl::onVideoCompleted(const std::string&) {
 }
 
 void VideoAdsSpeedUpControl::Describe(Description<VideoAdsSpeedUpControl>& type) {
-    type.Inherit<VideoAdsControl>().Field("importTipsDialogTips", &VideoAdsSpeedUpControl::importTipsDialogTips);
+    type.Inherit<VideoAdsControl>().Field("importTipsDialogTips",
+                                          &VideoAdsSpeedUpControl::importTipsDialogTips);
 }
 
 void VideoAdsSpeedUpControl::onVideoCompleted(const std::string&) {

@@ -8,8 +8,8 @@
 
 namespace kestrova {
 
-/// A button that plays a rewarded video. While it is enabled it shows whether there is one, and hears
-/// the host say when one has been watched.
+/// A button that plays a rewarded video. While it is enabled it shows whether there is one, and
+/// hears the host say when one has been watched.
 class VideoAdsControl : public Component {
 public:
     static void Describe(Description<VideoAdsControl>& type);

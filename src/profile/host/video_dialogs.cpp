@@ -14,12 +14,16 @@ constexpr double kAskSeconds = 0.5;
 
 void UIVideoRewardDialog::Describe(Description<UIVideoRewardDialog>& type) {
     type.Inherit<Dialog>().Method("ClickYes", &UIVideoRewardDialog::ClickYes);
-    type.Field("NumLabel", &UIVideoRewardDialog::NumLabel).Field("IconSprite", &UIVideoRewardDialog::IconSprite);
+    type.Field("NumLabel", &UIVideoRewardDialog::NumLabel)
+        .Field("IconSprite", &UIVideoRewardDialog::IconSprite);
 }
 
-std::string UIVideoRewardDialog::AmountText(bool isGold) { return fmt::format("x{}", isGold ? Wallet::adsRewardGold : Wallet::adsRewardMoney); }
+std::string UIVideoRewardDialog::AmountText(bool isGold) {
+    return fmt::format("x{}", isGold ? Wallet::adsRewardGold : Wallet::adsRewardMoney);
+}
 
-void UIVideoRewardDialog::OpenDialog(Closer close, Answer yes, Answer no, const Arguments& objects) {
+void UIVideoRewardDialog::OpenDialog(Closer close, Answer yes, Answer no,
+                                     const Arguments& objects) {
     Dialog::OpenDialog(std::move(close), std::move(yes), std::move(no), objects);
     owed_ = objects.Get<int>(0);
     NumLabel->text = AmountText(owed_ == kGold);
@@ -46,7 +50,9 @@ void UIVideoRewardDialog::Pay() {
     }
 }
 
-void UIVideoWaitDialog::Describe(Description<UIVideoWaitDialog>& type) { type.Inherit<Dialog>().Method("ClickYes", &UIVideoWaitDialog::ClickYes); }
+void UIVideoWaitDialog::Describe(Description<UIVideoWaitDialog>& type) {
+    type.Inherit<Dialog>().Method("ClickYes", &UIVideoWaitDialog::ClickYes);
+}
 
 void UIVideoWaitDialog::OpenDialog(Closer close, Answer yes, Answer no, const Arguments& objects) {
     Dialog::OpenDialog(std::move(close), std::move(yes), std::move(no), objects);

@@ -9,8 +9,8 @@
 
 namespace kestrova {
 
-/// Shows what a video has earned, and pays it once, however it is closed. Its argument is `kGold` or
-/// `kCash`.
+/// Shows what a video has earned, and pays it once, however it is closed. Its argument is `kGold`
+/// or `kCash`.
 class UIVideoRewardDialog final : public Dialog {
 public:
     static constexpr int kCash = 0;

@@ -12,7 +12,8 @@ public:
 
     void OnWake() override;
 
-    /// With `isIn` the picture comes in, so the black goes out. At real speed, also in a paused game.
+    /// With `isIn` the picture comes in, so the black goes out. At real speed, also in a paused
+    /// game.
     void PlayAnim(bool isIn);
     void StopAnim();
     void SetAlpha(float t);

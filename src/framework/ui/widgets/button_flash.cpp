@@ -53,7 +53,8 @@ void ButtonFlashColorControl::OnSweep(float t) {
     constexpr float kRamp = 0.2f;
     const float fromEnd = std::min(t, 1 - t);
     if (ChanageColorWidget && fromEnd < kRamp) {
-        ChanageColorWidget->color = engine::Lerp(MyColor::normalColor, MyColor::hightColor, fromEnd / kRamp);
+        ChanageColorWidget->color =
+            engine::Lerp(MyColor::normalColor, MyColor::hightColor, fromEnd / kRamp);
     }
 }
 

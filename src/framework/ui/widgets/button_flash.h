@@ -5,8 +5,8 @@
 
 namespace kestrova {
 
-/// Sweeps a shine across a button now and then, by sliding a picture's texture. Without the picture it
-/// does nothing.
+/// Sweeps a shine across a button now and then, by sliding a picture's texture. Without the picture
+/// it does nothing.
 class ButtonFlashControl : public Component {
 public:
     static void Describe(Description<ButtonFlashControl>& type);

@@ -8,7 +8,8 @@
 
 namespace kestrova {
 
-/// Makes the grid on its object scroll for ever, by moving a cell from the hidden end to the shown one.
+/// Makes the grid on its object scroll for ever, by moving a cell from the hidden end to the shown
+/// one.
 class ScrollViewLoopControl final : public Component {
 public:
     static void Describe(Description<ScrollViewLoopControl>& type);

@@ -17,37 +17,44 @@ constexpr int kExtensions = 5;
 }  // namespace
 
 void UIRootExtend::Describe(Description<UIRootExtend>& type) {
-    type.Field("ManualWidth", &UIRootExtend::ManualWidth).Field("ManualHeight", &UIRootExtend::ManualHeight);
+    type.Field("ManualWidth", &UIRootExtend::ManualWidth)
+        .Field("ManualHeight", &UIRootExtend::ManualHeight);
 }
 
 void UIRootExtend::Fit() const {
     auto* root = Object().GetComponent<engine::ui::Root>();
-    const float heightForWidth = std::round(static_cast<float>(ManualWidth) / engine::Screen::Get().Aspect());
+    const float heightForWidth =
+        std::round(static_cast<float>(ManualWidth) / engine::Screen::Get().Aspect());
     if (root) root->height = std::max(static_cast<float>(ManualHeight), heightForWidth);
 }
 
 void UIWidgetControl::Describe(Description<UIWidgetControl>& type) {
-    type.Field("uiWidget", &UIWidgetControl::uiWidget).Field("originWidth", &UIWidgetControl::originWidth);
+    type.Field("uiWidget", &UIWidgetControl::uiWidget)
+        .Field("originWidth", &UIWidgetControl::originWidth);
     type.Field("width", &UIWidgetControl::width).Field("height", &UIWidgetControl::height);
 }
 
 void UIWidgetControl::OnWake() {
     if (!uiWidget) uiWidget = Object().GetComponent<engine::ui::Widget>();
     const Vec2 screen = engine::Screen::Get().Size();
-    const float fitted = std::floor(screen.x * STANDARD_SCREEN_HEIGHT / screen.y * static_cast<float>(width) / originWidth);
+    const float fitted = std::floor(screen.x * STANDARD_SCREEN_HEIGHT / screen.y *
+                                    static_cast<float>(width) / originWidth);
     if (uiWidget && uiWidget->Size().x != fitted) uiWidget->size = {fitted, height};
 }
 
 void ScaleUI::OnWake() {
-    Object().SetLocalScale(Vec3(engine::Screen::Get().Aspect() * STANDARD_SCREEN_HEIGHT / STANDARD_SCREEN_WIDTH));
+    Object().SetLocalScale(
+        Vec3(engine::Screen::Get().Aspect() * STANDARD_SCREEN_HEIGHT / STANDARD_SCREEN_WIDTH));
 }
 
 void ExtendButton::Describe(Description<ExtendButton>& type) {
-    type.Field("ExtendScale", &ExtendButton::ExtendScale).Field("isOnlyOnce", &ExtendButton::isOnlyOnce);
+    type.Field("ExtendScale", &ExtendButton::ExtendScale)
+        .Field("isOnlyOnce", &ExtendButton::isOnlyOnce);
 }
 
 void ExtendButton::OnWake() {
-    if (Object().GetComponent<engine::ui::Widget>()) Object().GetOrAddComponent<engine::ui::HitArea>().autoResize = false;
+    if (Object().GetComponent<engine::ui::Widget>())
+        Object().GetOrAddComponent<engine::ui::HitArea>().autoResize = false;
 }
 
 void ExtendButton::Extend() {

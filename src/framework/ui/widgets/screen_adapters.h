@@ -6,8 +6,8 @@
 /// Components that fit the interface to the shape of the screen, and to fingers.
 namespace kestrova {
 
-/// On a screen too narrow for the layout, makes the root on its object taller, so that the whole width
-/// still fits.
+/// On a screen too narrow for the layout, makes the root on its object taller, so that the whole
+/// width still fits.
 class UIRootExtend final : public Component {
 public:
     static void Describe(Description<UIRootExtend>& type);

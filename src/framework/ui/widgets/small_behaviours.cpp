@@ -13,10 +13,13 @@ void DisableUI::OnEnable() {
     if (IsLowestTier()) Object().SetActive(false);
 }
 
-void UIAnimControl::Describe(Description<UIAnimControl>& type) { type.Field("isNeedChild", &UIAnimControl::isNeedChild); }
+void UIAnimControl::Describe(Description<UIAnimControl>& type) {
+    type.Field("isNeedChild", &UIAnimControl::isNeedChild);
+}
 
 void UIAnimControl::OnWake() {
-    const auto tweens = isNeedChild ? Object().GetComponentsInChildren<ui::Tween>() : Object().GetComponents<ui::Tween>();
+    const auto tweens = isNeedChild ? Object().GetComponentsInChildren<ui::Tween>()
+                                    : Object().GetComponents<ui::Tween>();
     array.assign(tweens.begin(), tweens.end());
 }
 
@@ -31,19 +34,25 @@ void UIRation::OnFrame() {
     Object().Rotate({0, 0, kDegreesPerSecond * engine::Time::Get().Delta()});
 }
 
-void AnchorControl::Describe(Description<AnchorControl>& type) { type.Method("AnchorFinish", &AnchorControl::AnchorFinish); }
+void AnchorControl::Describe(Description<AnchorControl>& type) {
+    type.Method("AnchorFinish", &AnchorControl::AnchorFinish);
+}
 
 void AnchorControl::AnchorFinish() {
     if (auto* anchor = Object().GetComponent<ui::Anchor>()) anchor->SetEnabled(false);
 }
 
-void MyUIPlaySound::Describe(Description<MyUIPlaySound>& type) { type.Field("audioName", &MyUIPlaySound::audioName); }
+void MyUIPlaySound::Describe(Description<MyUIPlaySound>& type) {
+    type.Field("audioName", &MyUIPlaySound::audioName);
+}
 
 void MyUIPlaySound::OnClick() {
     if (IsEnabled() && !audioName.empty()) FrameworkServices::Get().PlaySound(audioName);
 }
 
-void QuadMove::Describe(Description<QuadMove>& type) { type.Field("speed", &QuadMove::speed).Field("spriteParent", &QuadMove::spriteParent); }
+void QuadMove::Describe(Description<QuadMove>& type) {
+    type.Field("speed", &QuadMove::speed).Field("spriteParent", &QuadMove::spriteParent);
+}
 
 void QuadMove::OnStart() {
     if (spriteParent) corners = spriteParent->LocalCorners();
@@ -51,7 +60,8 @@ void QuadMove::OnStart() {
 }
 
 void QuadMove::OnFrame() {
-    currentPos = engine::MoveTowards(currentPos, corners[nextCorner_], speed * engine::Time::Get().Delta());
+    currentPos =
+        engine::MoveTowards(currentPos, corners[nextCorner_], speed * engine::Time::Get().Delta());
     if (currentPos == corners[nextCorner_]) nextCorner_ = (nextCorner_ + 1) % corners.size();
     Object().SetLocalPosition(currentPos);
 }

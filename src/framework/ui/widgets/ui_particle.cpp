@@ -19,7 +19,8 @@ void UIParticle::OnStart() {
 }
 
 Color UIParticle::RandomColor(const kestrova::Color& value, const kestrova::Color& variance) const {
-    return {Random(value.r, variance.r), Random(value.g, variance.g), Random(value.b, variance.b), Random(value.a, variance.a)};
+    return {Random(value.r, variance.r), Random(value.g, variance.g), Random(value.b, variance.b),
+            Random(value.a, variance.a)};
 }
 
 void UIParticle::Setup() {
@@ -32,7 +33,8 @@ void UIParticle::Setup() {
     DeltaColor = Rate(Color, RandomColor(system.FinishColor, system.FinishColorVariance));
     Size = std::max(0.0f, Random(system.StartParticleSize, system.StartParticleSizeVariance));
     if (system.FinishParticleSize != UIParticleSystem::kUnset) {
-        DeltaSize = Rate(Size, std::max(0.0f, Random(system.FinishParticleSize, system.FinishParticleSizeVariance)));
+        DeltaSize = Rate(Size, std::max(0.0f, Random(system.FinishParticleSize,
+                                                     system.FinishParticleSizeVariance)));
     }
     Rotation = Random(system.RotationStart, system.RotationStartVariance);
     DeltaRotation = Rate(Rotation, Random(system.RotationEnd, system.RotationEndVariance));
@@ -76,7 +78,8 @@ void UIGravityParticle::Activate(float seconds) {
     UIParticle::Activate(seconds);
     const Vec2 radial = engine::Normalized(Pos);
     const Vec2 tangential(-radial.y, radial.x);
-    Dir += (radial * RadialAccel + tangential * TangentialAccel + ParticleSystem->Gravity) * seconds;
+    Dir +=
+        (radial * RadialAccel + tangential * TangentialAccel + ParticleSystem->Gravity) * seconds;
     Pos += Dir * seconds;
 }
 

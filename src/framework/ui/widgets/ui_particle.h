@@ -18,7 +18,9 @@ protected:
     virtual void Setup();
     virtual void Activate(float seconds);
 
-    float Random(float value, float variance) const { return ParticleSystem->Random(value, variance); }
+    float Random(float value, float variance) const {
+        return ParticleSystem->Random(value, variance);
+    }
 
     /// The change a second that leads from one value to the other by the end of its life.
     template <class T>
@@ -31,7 +33,8 @@ protected:
     float Rotation = 0;
 
 private:
-    kestrova::Color RandomColor(const kestrova::Color& value, const kestrova::Color& variance) const;
+    kestrova::Color RandomColor(const kestrova::Color& value,
+                                const kestrova::Color& variance) const;
 
     Ref<engine::ui::Sprite> Sprite;
     Vec3 StartPos;

@@ -52,7 +52,8 @@ void UIParticleSystem::Describe(Description<UIParticleSystem>& type) {
 }
 
 void UIParticleSystem::OnStart() {
-    generator_ = engine::Generator(engine::Time::Get().Frame() + engine::TextHash()(Object().Path()));
+    generator_ =
+        engine::Generator(engine::Time::Get().Frame() + engine::TextHash()(Object().Path()));
     ResetSystem();
 }
 

@@ -19,10 +19,11 @@ enum class UIParticleMode { Gravity, Radius };
 /// Whether particles move along with the emitter, or stay where they were born.
 enum class UIParticleSimulationSpace { Local, World };
 
-/// Emits sprites for sparkles and bursts on a screen. Each is a child object as large as this widget.
+/// Emits sprites for sparkles and bursts on a screen. Each is a child object as large as this
+/// widget.
 ///
-/// A particle draws each of its values as the value given here plus or minus its variance. Angles are
-/// in degrees, and sizes are factors.
+/// A particle draws each of its values as the value given here plus or minus its variance. Angles
+/// are in degrees, and sizes are factors.
 class UIParticleSystem final : public engine::ui::Widget {
 public:
     /// As a duration: for ever. As a finish size or radius: the same as at the start.
@@ -43,7 +44,9 @@ public:
     UIParticle* AddParticle();
     void RemoveParticle(UIParticle& particle);
 
-    float Random(float value, float variance) { return value + variance * generator_.Range(-1.0f, 1.0f); }
+    float Random(float value, float variance) {
+        return value + variance * generator_.Range(-1.0f, 1.0f);
+    }
 
     /// Oldest first.
     std::vector<Ref<UIParticle>> Particles;

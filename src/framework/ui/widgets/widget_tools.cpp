@@ -25,12 +25,15 @@ void ExtendWidgetCollider(const SceneObject& object, const Vec2& scale) {
     area->size = widget->Size() * scale;
 }
 
-bool IsPanelUp(const ui::Panel& panel, const Vec3& point) { return panel.Object().PointToLocal(point).y > panel.ClipRect().Max().y; }
+bool IsPanelUp(const ui::Panel& panel, const Vec3& point) {
+    return panel.Object().PointToLocal(point).y > panel.ClipRect().Max().y;
+}
 
 void LeftOn(ui::CenterOnChild& centering, const SceneObject& target, float width) {
     const ui::ScrollView* view = centering.View();
     if (!view) return;
-    const Vec3 halfWidth = engine::TransformVector(view->Object().LocalToWorld(), {width / 2, 0, 0});
+    const Vec3 halfWidth =
+        engine::TransformVector(view->Object().LocalToWorld(), {width / 2, 0, 0});
     centering.CenterOn(target, view->WorldPoint(ui::Side::Left) + halfWidth);
 }
 

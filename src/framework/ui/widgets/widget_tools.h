@@ -20,7 +20,9 @@ bool IsPanelUp(const engine::ui::Panel& panel, const Vec3& point);
 /// Springs the list until `target`, which is `width` units wide, touches the view's left edge.
 void LeftOn(engine::ui::CenterOnChild& centering, const SceneObject& target, float width);
 
-inline void MyReset(engine::ui::SpriteAnimation& animation) { animation.Restart(); }
+inline void MyReset(engine::ui::SpriteAnimation& animation) {
+    animation.Restart();
+}
 
 /// Plays one of the object's clips as if the game were not paused. Nothing without object or clip.
 void PlayAtRealSpeed(const SceneObject* object, std::string_view clip);

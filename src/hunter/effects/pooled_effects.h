@@ -1,8 +1,12 @@
 #pragma once
 
+#include "framework/core/layers.h"
 #include "framework/core/pool_manager.h"
 
 namespace kestrova {
+
+/// What a rocket or a grenade bursts on.
+inline constexpr engine::LayerMask kStopsProjectiles{layer::kAnimal, layer::kGround, layer::kCover};
 
 /// An inactive instance from the scene's pool; null without a pool or such a template.
 inline SceneObject* TakeFromPool(std::string_view name) {

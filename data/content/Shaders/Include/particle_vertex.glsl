@@ -15,6 +15,10 @@ void main() {
     uv = Tile(aUv, _MainTexTiling);
     decalUv = Tile(aUv, _DecalTexTiling);
     tint = 2.0 * _TintColor * aColor;
+#ifdef LIT
+    vec4 key = Incidence(0, world);
+    tint.rgb *= Tone(uAmbientSky + (uLightCount > 0 ? uLightColor[0].rgb * key.w * 0.35 : vec3(0.0)));
+#endif
 
     // Fog swallows a glow, but lends its colour to smoke.
     vec4 fog = Fog(world);

@@ -9,7 +9,7 @@
 #include "framework/core/vocabulary.h"
 
 namespace engine {
-struct RayHit;
+struct Hit;
 }
 
 namespace kestrova {
@@ -28,7 +28,7 @@ public:
     static inline engine::Event<Animal&, const Hits&, bool> onAnimalHitAction;
     static inline engine::Event<Animal&> onAnimalKilledAction;
     static inline engine::Event<Animal&> onAnimalExitedAction;
-    static inline engine::Event<const engine::RayHit&, const WeaponData&> onEnvironmentHitAction;
+    static inline engine::Event<const engine::Hit&, const WeaponData&> onEnvironmentHitAction;
     static inline engine::Event<const Boxed&> OnLevelTimeEndAction;
     static inline engine::Event<LevelState> OnLevelEndAction;
     static inline engine::Event<Weapon&, bool, const Vec3&> OnWeaponEffectAction;
@@ -43,7 +43,7 @@ public:
     }
     static void onAnimalKilled(Animal& animal) { onAnimalKilledAction.Raise(animal); }
     static void onAnimalExited(Animal& animal) { onAnimalExitedAction.Raise(animal); }
-    static void onEnvironmentHit(const engine::RayHit& hit, const WeaponData& weaponData) {
+    static void onEnvironmentHit(const engine::Hit& hit, const WeaponData& weaponData) {
         onEnvironmentHitAction.Raise(hit, weaponData);
     }
     static void OnLevelTimeEnd(const Boxed& object1 = {}) { OnLevelTimeEndAction.Raise(object1); }

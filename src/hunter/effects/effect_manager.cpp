@@ -118,7 +118,8 @@ void EffectManager::OnStartRocket(Weapon& weapon, const Vec3& endPosition) {
 
 void EffectManager::OnExplosion(const Vec3& position, const std::string& name) {
     Sounds().Stop(AudioManager::RocketShotLoop);
-    if (ShowPooled(name, kExplosionSeconds, position)) Sounds().PlaySound(AudioManager::RocketBlast);
+    if (ShowPooled(name, kExplosionSeconds, position))
+        Sounds().PlaySound(AudioManager::RocketBlast);
     SetFlee();
 }
 

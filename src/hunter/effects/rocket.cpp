@@ -32,7 +32,8 @@ void RocketControl::OnFrame() {
 
     const Vec3 position = Object().Position() + velocity_ * seconds;
     Object().SetPosition(position);
-    if (engine::Physics::Get().Linecast(startPosition, position, kStopsProjectiles)) Burst(position);
+    if (engine::Physics::Get().Linecast(startPosition, position, kStopsProjectiles))
+        Burst(position);
 }
 
 void RocketControl::Burst(const Vec3& position) {

@@ -15,13 +15,8 @@ public:
 
     void SetVisual(bool flag);
 
-    /// Also shows them.
+    /// Shows them. They stay bound as they were unless the weapon has every bone.
     void AttachToWeapon(SceneObject& weapon);
-
-    /// Changes nothing, and is false, unless the weapon has every bone.
-    static bool RebuildWeaponBonesToRenderer(engine::SkinnedRenderer& renderer,
-                                             const std::vector<std::string>& boneNames,
-                                             SceneObject& weapon);
 
 private:
     Ref<SceneObject> mHand;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/state_machine.h"
+#include "engine/animation/animation_clip.h"
 #include "framework/core/vocabulary.h"
 
 namespace kestrova {
@@ -9,17 +9,18 @@ namespace kestrova {
 /// firearm by itself; after a lost one it stays as it fell.
 class NearWeapon final : public Component {
 public:
-    enum class State { In, Success, Failure, None, Count };
+    enum class State { In, Success, Failure, None };
 
-    void OnWake() override;
-    void OnFrame() override { mStateMachine.Update(); }
+    void OnFrame() override;
 
-    void SetState(State id) { mStateMachine.SetState(id); }
-    bool IsIn(State id) const { return mStateMachine.CurrentStateId() == id; }
+    State CurrentState() const { return state_; }
+    void SetState(State id);
     void SetWeaponVisual(bool visual);
 
 private:
-    StateMachine<NearWeapon> mStateMachine{*this, static_cast<int>(State::Count)};
+    void Play(std::string_view name, engine::WrapMode wrap);
+
+    State state_ = State::None;
 };
 
 }  // namespace kestrova

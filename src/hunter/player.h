@@ -112,7 +112,7 @@ public:
     const WeaponTableData* mWeaponTableData = nullptr;
 
 private:
-    void CreateWeapon(const WeaponData& weaponData);
+    void CreateWeapon();
     void CreateNearWeapon();
     void HoldFirearm();
     void UseNearWeapon();

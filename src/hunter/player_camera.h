@@ -22,9 +22,6 @@ class PlayerCamera final : public SingletonVelmor<PlayerCamera> {
 public:
     enum class State { StartShow, Play, Play_Debug, LastShow, AttackRun, Attack, NONE };
 
-    /// What only the weapon's camera draws.
-    static constexpr int kWeaponLayer = 13;
-
     static void Describe(Description<PlayerCamera>& type);
 
     PlayerCamera();
@@ -54,6 +51,9 @@ public:
     void SetFov(float fov);
     void SetFovFromPower(float power) { SetFov(CalcFovFromPower(power)); }
     void SetDefaultFov() { SetFov(DefaultFov()); }
+
+    /// The field of view as a share of the default one.
+    float Zoom() const { return mFov / DefaultFov(); }
 
     /// The weapon's camera sees as wide as the main one, or, as in play, a little narrower.
     void SetWeaponCamerFieldOfView();
@@ -100,7 +100,7 @@ public:
 
     // A charge. The first two start a turn of `time` seconds; the second's is driven by the third.
     void LookAttackAnimal(const Vec3& pos, float time);
-    void LookAtAnimalPart(const Vec3& pos, float time);
+    void LookAtAnimalPart(const Vec3& pos, float time) { LookAttackAnimal(pos, time); }
     void UpdateLookAtAnimalPart(const Vec3& headPos);
 
     // The kill camera. It applies the hits of the animals in `list` when the bullet arrives.
@@ -110,7 +110,7 @@ public:
     /// Replaces that list, for a shot whose later pellets struck more animals.
     void SetLastShowAnimals(std::vector<Ref<Animal>> list);
     bool IsDoingLastShow() const { return currentCameraState == State::LastShow; }
-    void EndLastShow() { currentCameraState = State::Play; }
+    void EndLastShow();
 
     /// Where the hunter stands, also while the kill camera is elsewhere.
     Vec3 GetStartPoint() const;

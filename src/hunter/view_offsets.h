@@ -21,9 +21,15 @@ public:
     void Reset() { mViewOffset = mTouchDelta = Vec2(0); }
 
 private:
+    /// Degrees for each pixel of a slow drag and of a fast one, on the standard screen.
+    static constexpr float kSlowScale = 0.1f;
+    static constexpr float kFastScale = 1;
+
     Vec2 mViewOffset{0};
     Vec2 mTouchDelta{0};
-    float mTouchScalar = 0;
+
+    /// It takes seconds to settle, so it starts settled: from 0 a hunt would begin with a dead aim.
+    float mTouchScalar = kSlowScale;
 };
 
 /// The slow figure that a raised sight draws. At strength 0 it stays where it was.

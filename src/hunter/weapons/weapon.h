@@ -49,7 +49,7 @@ public:
     void InitWeapon(Player& owner, const WeaponData& weaponData);
 
     /// Null once the hunter is gone.
-    Player* CurrentPlayer() const;
+    Player* CurrentPlayer() const { return mPlayer.Get(); }
 
     // Records, with the player's upgrades. The vehicle is the one that the mission rides.
     const WeaponData& CurrentWeaponData() const { return *mWeaponData; }
@@ -59,6 +59,9 @@ public:
     WeaponData::WeaponType CurrentWeaponType() const { return mWeaponData->weaponType; }
     WeaponData::MagazineType CurrentMagazineType() const { return mWeaponData->magazinType; }
     bool HasScope() const { return mWeaponData->sightType == SightType::Scope; }
+
+    /// One pull of the trigger may fire several rounds.
+    bool IsAutomatic() const;
 
     /// The speed of the clips that reload, rechamber and idle.
     float GetLoadSpeed() const { return mWeaponData->loadSpeed > 0 ? mWeaponData->loadSpeed : 1; }
@@ -107,6 +110,7 @@ public:
 
     /// Where shots start: the model's origin when it has no muzzle.
     SceneObject& BulletTransform() const { return muzzle_ ? *muzzle_ : Object(); }
+    void SetBulletTransform(SceneObject* muzzle) { muzzle_ = muzzle; }
 
     /// The goggles' model, made on first use. Null on the lowest tier.
     SceneObject* SightVisionObject();
@@ -122,11 +126,10 @@ public:
 
 private:
     bool TakeBullet();
-    engine::Ray PelletRay() const;
-    void SetFlee() const;
+    std::vector<engine::Ray> PelletRays(int count) const;
     void KickBack() const;
 
-    Ref<Component> mPlayer;
+    Ref<Player> mPlayer;
     const WeaponData* mWeaponData = nullptr;
     const WeaponData* nightVisionData_ = nullptr;
     const WeaponData* carData_ = nullptr;

@@ -1,0 +1,125 @@
+#include "content/data/data_manager.h"
+#include "engine/scene/template.h"
+#include "framework/ui/ui_manager.h"
+#include "hunter/auto_shooting.h"
+#include "hunter/player.h"
+
+namespace kestrova {
+namespace {
+
+constexpr Vec3 kNearWeaponPosition{0.04027037f, -0.1027838f, 0.6672522f};
+constexpr Vec3 kNearWeaponAngles{355, 352.6f, 359.84f};
+
+std::string CameraClipName(const AnimalData& species) {
+    return "attackCamera_" + species.resName;
+}
+
+void StopAimAndShoot() {
+    if (auto* autoShooting = AutoShooting::Instance()) autoShooting->StopAutoShoooting();
+}
+
+}  // namespace
+
+void Player::CreateNearWeapon() {
+    const bool mayBeCharged = currentLevelData && currentLevelData->attackPlayerValue >= 0;
+    if (IsLowestTier() || !mayBeCharged || IsMotionMode()) return;
+
+    if (auto* axe = engine::Instantiate("NeedRecord/Weapon/melee_axe1", &mPlayerCamera->Object())) {
+        axe->SetLocalPosition(kNearWeaponPosition);
+        axe->SetLocalEulerAngles(kNearWeaponAngles);
+        mNearWeapon = axe->GetOrAddComponent<kestrova::NearWeapon>();
+        mNearWeapon->SetWeaponVisual(false);
+        mNearWeapon->SetState(kestrova::NearWeapon::State::None);
+    }
+    if (const AnimalData* target = DataManager::GetAnimData(currentLevelData->target)) {
+        AddClipToPlayerCamera(*target);
+    }
+}
+
+void Player::AttackChangeSightTurnState(float time) {
+    IsAttackState = true;
+    if (!mWeapon || !mWeapon->IsScopeEnable) return;
+
+    // A raise turns round by itself during a charge.
+    if (playerType == Mode::Raising) {
+        animTime = time;
+    } else if (time > 0) {
+        SightToIdle(time);
+    } else {
+        DropSight();
+    }
+}
+
+void Player::ChangeWeapon(float time) {
+    if (!mWeapon) return;
+    StopAimAndShoot();
+    isDisarmed_ = true;
+    mWeapon->SetState(WeaponState::Out, {time});
+}
+
+void Player::ShowNearWeapon(bool isNear) {
+    if (!mWeapon || !mPlayerCamera) return;
+
+    // A charge from close by leaves no time to lower the sight.
+    DropSight();
+    if (isNear) {
+        StopAimAndShoot();
+        isDisarmed_ = true;
+        SetWeaponVisual(false);
+        UseNearWeapon();
+        UseNightVision(false);
+    } else {
+        SetNearWeaponVisual(false);
+        InitPlayer();
+        mWeapon->SetState(WeaponState::In);
+    }
+}
+
+void Player::UseNearWeapon() {
+    if (!mNearWeapon) return;
+    mHands->AttachToWeapon(mNearWeapon->Object());
+    mNearWeapon->SetState(kestrova::NearWeapon::State::In);
+    SetNearWeaponVisual(true);
+}
+
+void Player::FinishAttackState() {
+    if (!IsAttackState || IsDead || !mPlayerCamera || mPlayerCamera->IsDoingLastShow()) return;
+    IsAttackState = false;
+    if (mNearWeapon) mNearWeapon->SetState(kestrova::NearWeapon::State::None);
+    if (isDisarmed_) ShowNearWeapon(false);
+    mPlayerCamera->SetCameraState(PlayerCamera::State::Play);
+    StartRoutine(ReturnToHuntingScreen());
+}
+
+Routine Player::ReturnToHuntingScreen() {
+    // A switch is dropped while the counter's screen is still coming in.
+    do {
+        co_await engine::NextFrame();
+    } while (UIManager::Instance() && UIManager::Instance()->IsInTransition());
+
+    UIManager* screens = UIManager::Instance();
+    if (screens && screens->CurrentStateName() == "GamInAttackObject" && !IsAttackState) {
+        screens->GoNext("GameInObject");
+    }
+}
+
+void Player::AddClipToPlayerCamera(const AnimalData& animData) {
+    if (!mPlayerCamera || animData.attackChance < 0) return;
+    auto& clips = mPlayerCamera->Object().GetOrAddComponent<engine::ClipPlayer>();
+    if (clips.Find(CameraClipName(animData))) return;
+
+    const auto holder = engine::LoadTemplate("NeedRecord/Animal/" + animData.resName + "_camera");
+    const auto* source = holder ? holder->Root().GetComponent<engine::ClipPlayer>() : nullptr;
+    if (const engine::ClipState* clip = source ? source->DefaultState() : nullptr) {
+        clips.AddClip(clip->Clip(), CameraClipName(animData));
+    }
+}
+
+float Player::PlayCameraAnim(const AnimalData& animData) {
+    AddClipToPlayerCamera(animData);
+    auto* clips = mPlayerCamera ? mPlayerCamera->Object().GetComponent<engine::ClipPlayer>() : nullptr;
+    const engine::ClipState* clip = clips ? clips->Play(CameraClipName(animData)) : nullptr;
+    return clip ? clip->Length() : 0;
+}
+
+}  // namespace kestrova

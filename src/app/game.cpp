@@ -11,6 +11,7 @@
 #include "devtools/registration.h"
 #include "engine/scene/scene_loader.h"
 #include "framework/registration.h"
+#include "hunter/registration.h"
 #include "missions/registration.h"
 #include "profile/registration.h"
 
@@ -31,6 +32,7 @@ void SetUpGame() {
     RegisterContentComponents();
     RegisterProfileComponents();
     RegisterAnimalComponents();
+    RegisterHunterComponents();
     RegisterMissionComponents();
     RegisterDeveloperComponents();
     RegisterDesktopComponents();
@@ -39,6 +41,7 @@ void SetUpGame() {
     ConnectContent();
     ConnectProfile();
     ConnectAnimals();
+    ConnectHunter();
 
     DownLoadManager::DownLoadUri = ContentServer();
 }

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "framework/core/math_util.h"
 #include "framework/core/messager.h"
-#include "hunter/layers.h"
+#include "framework/core/layers.h"
 #include "hunter/player.h"
 #include "hunter/services.h"
 

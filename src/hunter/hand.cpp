@@ -9,7 +9,7 @@ void Hand::Init(SceneObject& camera) {
     if (mHand) return;
     mHand = engine::Instantiate("NeedRecord/Weapon/juji_hand", &camera);
     if (!mHand) return;
-    InfraredManager::AddTo(*mHand);
+    mHand->GetOrAddComponent<InfraredManager>();
 
     mSkinedMeshRender = mHand->GetComponentInChildren<engine::SkinnedRenderer>();
     if (!mSkinedMeshRender) return;

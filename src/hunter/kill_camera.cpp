@@ -4,10 +4,10 @@
 #include "engine/core/time.h"
 #include "engine/particles/particle_emitter.h"
 #include "framework/core/math_util.h"
-#include "framework/core/pool_manager.h"
+#include "hunter/effects/pooled_effects.h"
 #include "hunter/effects/bullet_visuals.h"
 #include "hunter/effects/view_manager.h"
-#include "hunter/layers.h"
+#include "framework/core/layers.h"
 #include "hunter/player.h"
 #include "hunter/services.h"
 #include "profile/audio_manager.h"
@@ -73,9 +73,8 @@ BulletLook LookOf(WeaponData::WeaponType type) {
     }
 }
 
-SceneObject* TakeFromPool(std::string_view name) {
-    PoolManager* pool = PoolManager::Instance();
-    SceneObject* object = pool ? pool->ActiveGameObject(name) : nullptr;
+SceneObject* TakeProp(std::string_view name) {
+    SceneObject* object = TakeFromPool(name);
 
     // It is nearer than the main camera can see, and must line up with the muzzle.
     if (object) object->SetLayerWithChildren(layer::kWeapon);
@@ -146,8 +145,8 @@ void KillCamera::InitBullet() {
     weapon->Object().SetRotation(engine::LookRotation(BulletEndPosition - muzzle_->Position()));
 
     const BulletLook look = LookOf(weapon->CurrentWeaponType());
-    LastShowEffectObject = TakeFromPool(look.flash);
-    bulletGameObject = TakeFromPool(look.bullet);
+    LastShowEffectObject = TakeProp(look.flash);
+    bulletGameObject = TakeProp(look.bullet);
     isPelletCloud_ = weapon->CurrentWeaponType() == WeaponData::WeaponType::Shotgun;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "framework/core/performance_manager.h"
-#include "framework/core/pool_manager.h"
+#include "hunter/effects/pooled_effects.h"
 #include "hunter/player.h"
 
 namespace kestrova {
@@ -13,11 +13,10 @@ constexpr float kBloodDelay = 0.15f;
 constexpr float kBloodTime = 1.5f;
 
 void ShowBlood() {
-    PoolManager* pool = PoolManager::Instance();
-    if (IsLowestTier() || !pool) return;
-    if (SceneObject* blood = pool->ActiveGameObject(kBloodEffect)) {
+    if (IsLowestTier()) return;
+    if (SceneObject* blood = TakeFromPool(kBloodEffect)) {
         blood->SetActive(true);
-        pool->Destory(blood, kBloodEffect, kBloodTime);
+        ReturnToPool(blood, kBloodEffect, kBloodTime);
     }
 }
 

@@ -76,20 +76,20 @@ public:
     void UseStunGrenade();
     void UseNightVision(bool isUse);
 
-    // A charge, in the order in which the animal calls them.
-    void StartAttack() { IsAttackState = true; }
+    // A charge, in the order of its steps. The camera takes `time` to turn to the animal's head.
+    void StartAttack(const Vec3& head, float time);
     void AttackChangeSightTurnState(float time);
     void ChangeWeapon(float time);
-    void ShowNearWeapon(bool isNear);
+    void FaceLeap(const Vec3& head, float time);
+    void SwingNearWeapon(bool succeeds);
+
+    /// The counter has failed, and the camera is dragged along by the animal's head. Gives the
+    /// length of that, which is 0 for a species without the clip.
+    float FallTo(const Animal& animal);
 
     /// The charge is over and the hunter lives: the firearm, the camera and the hunting screen come
     /// back. It does nothing outside a charge, or while the kill camera runs.
     void FinishAttackState();
-
-    /// The camera's clip for a lost counter against this species. Playing it gives its length,
-    /// which is 0 when there is none.
-    void AddClipToPlayerCamera(const AnimalData& animData);
-    float PlayCameraAnim(const AnimalData& animData);
 
     // The kill camera's start, and its bullet's arrival.
     void LastShowStart();
@@ -115,7 +115,10 @@ private:
     void CreateWeapon();
     void CreateNearWeapon();
     void HoldFirearm();
+    void ShowNearWeapon(bool isNear);
     void UseNearWeapon();
+    void AddClipToPlayerCamera(const AnimalData& animData);
+    float PlayCameraAnim(const AnimalData& animData);
     Routine ReturnToHuntingScreen();
 
     void UpdateHip();

@@ -15,7 +15,7 @@
 #include "hunter/effects/infrared_manager.h"
 #include "hunter/effects/view_manager.h"
 #include "hunter/kill_camera.h"
-#include "hunter/layers.h"
+#include "framework/core/layers.h"
 #include "hunter/services.h"
 
 namespace kestrova {
@@ -86,7 +86,7 @@ void PlayerCamera::CreateVehicle() {
 
     carTransform = engine::Instantiate(fmt::format(
         "Vehicle/{}{}", mission->motionBoat ? "ship" : "car", mission->isReserve ? "_reserve" : ""));
-    if (carTransform) InfraredManager::AddTo(*carTransform);
+    if (carTransform) carTransform->GetOrAddComponent<InfraredManager>();
 }
 
 void PlayerCamera::OnFixedStep() {

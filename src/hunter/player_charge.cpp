@@ -1,3 +1,4 @@
+#include "animals/animal.h"
 #include "content/data/data_manager.h"
 #include "engine/scene/template.h"
 #include "framework/ui/ui_manager.h"
@@ -36,6 +37,13 @@ void Player::CreateNearWeapon() {
     }
 }
 
+void Player::StartAttack(const Vec3& head, float time) {
+    if (!mPlayerCamera) return;
+    mPlayerCamera->LookAttackAnimal(head, time);
+    mPlayerCamera->SetCameraState(PlayerCamera::State::AttackRun);
+    IsAttackState = true;
+}
+
 void Player::AttackChangeSightTurnState(float time) {
     IsAttackState = true;
     if (!mWeapon || !mWeapon->IsScopeEnable) return;
@@ -55,6 +63,30 @@ void Player::ChangeWeapon(float time) {
     StopAimAndShoot();
     isDisarmed_ = true;
     mWeapon->SetState(WeaponState::Out, {time});
+}
+
+void Player::FaceLeap(const Vec3& head, float time) {
+    if (!mPlayerCamera || mPlayerCamera->IsDoingLastShow()) return;
+    mPlayerCamera->LookAtAnimalPart(head, time);
+    mPlayerCamera->SetCameraState(PlayerCamera::State::Attack);
+    ShowNearWeapon(true);
+}
+
+void Player::SwingNearWeapon(bool succeeds) {
+    using Swing = kestrova::NearWeapon::State;
+    if (mNearWeapon) {
+        mNearWeapon->SetState(succeeds ? Swing::Success : Swing::Failure);
+    } else if (succeeds) {
+        // On a ride there is no axe whose swing would end the charge.
+        FinishAttackState();
+    }
+}
+
+float Player::FallTo(const Animal& animal) {
+    IsDead = true;
+    if (!mPlayerCamera || !animal.HeadTransform) return 0;
+    mPlayerCamera->Object().SetParent(animal.HeadTransform);
+    return PlayCameraAnim(*animal.CurrentAnimalData());
 }
 
 void Player::ShowNearWeapon(bool isNear) {

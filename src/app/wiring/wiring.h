@@ -8,5 +8,6 @@ void ConnectFramework();
 void ConnectContent();
 void ConnectProfile();
 void ConnectAnimals();
+void ConnectHunter();
 
 }  // namespace kestrova

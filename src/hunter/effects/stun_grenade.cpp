@@ -47,6 +47,7 @@ void StungrenadeControl::OnFrame() {
 
 void StungrenadeControl::StartExplosion(const Vec3& pos) {
     isStart = false;
+    ReturnToPool(Object().FindChild("stungrenade_ring"), grenadeRing);
     ReturnToPool(&Object(), grenadeBody);
     if (auto* body = Object().GetComponent<engine::RigidBody>()) body->SetKinematic(true);
 

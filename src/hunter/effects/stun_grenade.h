@@ -8,6 +8,7 @@ namespace kestrova {
 class StungrenadeControl final : public Component {
 public:
     static constexpr std::string_view grenadeBody = "WeaponBullets/stungrenade_body";
+    static constexpr std::string_view grenadeRing = "WeaponBullets/stungrenade_ring";
     static constexpr std::string_view explosionName = "WeaponFire/Item_AnestheticFX";
 
     /// As it leaves the hand, for a throw of about `time` seconds. One that is long overdue has

@@ -1,9 +1,9 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
-#include "framework/core/pool_manager.h"
+#include "hunter/effects/pooled_effects.h"
 #include "framework/ui/widgets/black_fade.h"
 #include "hunter/effects/stun_grenade.h"
-#include "hunter/layers.h"
+#include "framework/core/layers.h"
 #include "hunter/weapons/weapon_states.h"
 
 namespace kestrova {
@@ -13,8 +13,6 @@ namespace {
 constexpr float kHaste = 1.1f;
 constexpr float kQuickestSightTime = 0.1f;
 
-constexpr const char* kGrenadeBody = "WeaponBullets/stungrenade_body";
-constexpr const char* kGrenadeRing = "WeaponBullets/stungrenade_ring";
 constexpr float kReleaseTime = 0.8f;
 constexpr float kThrowImpulse = 15;
 constexpr float kLobImpulse = 3;
@@ -131,8 +129,8 @@ public:
         aiming_ = list.Get<bool>(0);
         Clips().PlayAnim(Clip::Stungrenade);
         heldTime_ = 0;
-        body_ = Take(kGrenadeBody, "stungrenade_body_M");
-        ring_ = Take(kGrenadeRing, "stungrenade_ring_M");
+        body_ = Take(StungrenadeControl::grenadeBody, "stungrenade_body_M");
+        ring_ = Take(StungrenadeControl::grenadeRing, "stungrenade_ring_M");
     }
 
     void Update() override {
@@ -144,16 +142,13 @@ public:
 
     /// What is still in the hand was not thrown.
     void Exit(StateId) override {
-        PoolManager* pool = PoolManager::Instance();
-        if (pool && ring_) pool->DeactiveGameObject(kGrenadeRing, ring_);
-        if (pool && body_) pool->DeactiveGameObject(kGrenadeBody, body_);
-        body_ = ring_ = nullptr;
+        if (ring_) ReturnToPool(std::exchange(ring_, nullptr), StungrenadeControl::grenadeRing);
+        if (body_) ReturnToPool(std::exchange(body_, nullptr), StungrenadeControl::grenadeBody);
     }
 
 private:
     SceneObject* Take(std::string_view name, std::string_view pointName) const {
-        PoolManager* pool = PoolManager::Instance();
-        SceneObject* object = pool ? pool->ActiveGameObject(name) : nullptr;
+        SceneObject* object = TakeFromPool(name);
         if (!object) return nullptr;
         if (auto* rigid = object->GetComponent<engine::RigidBody>()) rigid->SetKinematic(true);
         Hold(*object, Gun().Object(), pointName);

@@ -67,7 +67,7 @@ void Sight::SetIsDraing(bool isCooled) {
     if (!isCooled) return;
     isOver = false;
     SetFlicker(false);
-    engine::Shader::Globals().Set("_ThermalLuminance", 1.0f);
+    SetThermalLuminance(1);
 }
 
 void Sight::Update() {

@@ -40,7 +40,7 @@ void Weapon::OnWake() {
     // The collider is there to trip a ride's zones, not to push anything.
     if (auto* hull = Object().GetComponent<engine::MeshCollider>()) hull->convex = true;
     if (auto* collider = Object().GetComponent<engine::Collider>()) collider->isTrigger = true;
-    InfraredManager::AddTo(Object());
+    Object().GetOrAddComponent<InfraredManager>();
 }
 
 void Weapon::InitWeapon(Player& owner, const WeaponData& weaponData) {

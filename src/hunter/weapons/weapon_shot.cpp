@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "framework/core/messager.h"
 #include "hunter/auto_shooting.h"
-#include "hunter/layers.h"
+#include "framework/core/layers.h"
 #include "hunter/player_camera.h"
 #include "hunter/services.h"
 #include "hunter/weapons/weapon.h"
@@ -15,9 +15,9 @@
 namespace kestrova {
 namespace {
 
-constexpr engine::LayerMask kPelletLayers{layer::kWater, layer::kAnimals, layer::kGround,
+constexpr engine::LayerMask kPelletLayers{layer::kWater, layer::kAnimal, layer::kGround,
                                           layer::kCover};
-constexpr engine::LayerMask kRocketLayers{layer::kAnimals, layer::kObstacles, layer::kGround};
+constexpr engine::LayerMask kRocketLayers{layer::kAnimal, layer::kObstacle, layer::kGround};
 
 /// Where a shot that meets nothing is taken to end, in metres.
 constexpr float kPelletRange = 1000;

@@ -1,0 +1,23 @@
+#include "app/wiring/wiring.h"
+#include "hunter/services.h"
+#include "missions/game_manager.h"
+
+namespace kestrova {
+namespace {
+
+class HunterWiring final : public HunterServices {
+    engine::Curve BulletMotionCurve() override {
+        const GameManger* game = GameManger::Instance();
+        return game ? game->BulletMotionCurve : HunterServices::BulletMotionCurve();
+    }
+};
+
+}  // namespace
+
+void ConnectHunter() {
+    // The hunter's own tests bring a stand-in for the mission.
+    if (HunterServices::Exists()) return;
+    static HunterWiring wiring;
+}
+
+}  // namespace kestrova

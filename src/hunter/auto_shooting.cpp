@@ -4,9 +4,9 @@
 #include "content/data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "framework/core/layers.h"
 #include "framework/core/math_util.h"
 #include "framework/core/messager.h"
-#include "framework/core/layers.h"
 #include "hunter/player.h"
 #include "hunter/services.h"
 

@@ -45,8 +45,9 @@ void CameraPath::SetCurveKeys(Channel whichCurve, bool lerpType) {
         const Vec3 position = node.Object().Position();
         const Vec3 angles = node.Object().EulerAngles();
         const float yaw = lerpType ? MathUtil::WrapDegrees(angles.y) : angles.y;
-        return std::array{position.x,     position.y,      position.z,   angles.x,      yaw,
-                          node.LeftAngle, node.RightAngle, node.UpAngle, node.DownAngle}[whichCurve];
+        return std::array{
+            position.x,     position.y,      position.z,   angles.x,      yaw,
+            node.LeftAngle, node.RightAngle, node.UpAngle, node.DownAngle}[whichCurve];
     };
 
     // Each key's slope is that of the line between its neighbours.

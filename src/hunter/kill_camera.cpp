@@ -3,11 +3,11 @@
 #include "animals/animal.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_emitter.h"
-#include "framework/core/math_util.h"
-#include "hunter/effects/pooled_effects.h"
-#include "hunter/effects/bullet_visuals.h"
-#include "hunter/effects/view_manager.h"
 #include "framework/core/layers.h"
+#include "framework/core/math_util.h"
+#include "hunter/effects/bullet_visuals.h"
+#include "hunter/effects/pooled_effects.h"
+#include "hunter/effects/view_manager.h"
 #include "hunter/player.h"
 #include "hunter/services.h"
 #include "profile/audio_manager.h"
@@ -270,9 +270,11 @@ bool KillCamera::UpdateSettling(float realSeconds) {
         MathUtil::SmoothStep(animalBoundsCenterPos, BodyCenter(), realSeconds * kCenterRate);
     const Vec3 away =
         MathUtil::HeadingToVector3(MathUtil::Heading(camera_.Position() - animalBoundsCenterPos));
-    const Vec3 goal = animalBoundsCenterPos + std::max(animalRadius_, kLeastRadius) *
-                                                  (away * kSettleDistance + engine::kUp * kSettleHeight);
-    animalStartPosition = MathUtil::SmoothStep(animalStartPosition, goal, realSeconds * kSettleRate);
+    const Vec3 goal =
+        animalBoundsCenterPos + std::max(animalRadius_, kLeastRadius) *
+                                    (away * kSettleDistance + engine::kUp * kSettleHeight);
+    animalStartPosition =
+        MathUtil::SmoothStep(animalStartPosition, goal, realSeconds * kSettleRate);
     camera_.SetPosition(animalStartPosition);
     camera_.LookAt(animalBoundsCenterPos);
 

@@ -53,7 +53,8 @@ void NearWeapon::OnFrame() {
 }
 
 void NearWeapon::SetWeaponVisual(bool visual) {
-    for (auto* skin : Object().GetComponentsInChildren<engine::Renderer>()) skin->SetEnabled(visual);
+    for (auto* skin : Object().GetComponentsInChildren<engine::Renderer>())
+        skin->SetEnabled(visual);
 }
 
 }  // namespace kestrova

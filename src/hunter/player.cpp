@@ -196,7 +196,8 @@ void Player::UseNightVision(bool isUse) {
 void Player::PutAwayFor(WeaponErrand errand, float leastLoweringTime) {
     const bool isAiming = playerType == Mode::Aimed || playerType == Mode::Raising;
     mWeapon->SetState(WeaponState::Out, {kPutAwayTime, errand, isAiming});
-    if (isAiming) SightToIdle(std::max(mWeapon->CurrentWeaponData().animTime / 2, leastLoweringTime));
+    if (isAiming)
+        SightToIdle(std::max(mWeapon->CurrentWeaponData().animTime / 2, leastLoweringTime));
 }
 
 }  // namespace kestrova

@@ -9,13 +9,13 @@
 #include "engine/physics/physics.h"
 #include "engine/render/image_effect.h"
 #include "engine/scene/template.h"
+#include "framework/core/layers.h"
 #include "framework/core/math_util.h"
 #include "framework/ui/ui_manager.h"
 #include "hunter/auto_shooting.h"
 #include "hunter/effects/infrared_manager.h"
 #include "hunter/effects/view_manager.h"
 #include "hunter/kill_camera.h"
-#include "framework/core/layers.h"
 #include "hunter/services.h"
 
 namespace kestrova {
@@ -84,8 +84,9 @@ void PlayerCamera::CreateVehicle() {
     const LevelData* mission = MissionInScene();
     if (!mission || !mission->IsRide()) return;
 
-    carTransform = engine::Instantiate(fmt::format(
-        "Vehicle/{}{}", mission->motionBoat ? "ship" : "car", mission->isReserve ? "_reserve" : ""));
+    carTransform =
+        engine::Instantiate(fmt::format("Vehicle/{}{}", mission->motionBoat ? "ship" : "car",
+                                        mission->isReserve ? "_reserve" : ""));
     if (carTransform) carTransform->GetOrAddComponent<InfraredManager>();
 }
 
@@ -158,7 +159,8 @@ void PlayerCamera::SetPathPosition(float t) {
 void PlayerCamera::Move(int direction) {
     const auto wanted = static_cast<float>(std::clamp(direction, -1, 1));
     const float pushRate = wanted * mPathVel < 0 ? kReverseRate : kStartRate;
-    mPathVel = engine::Lerp(mPathVel, wanted, (direction == 0 ? kStopRate : pushRate) * FrameTime());
+    mPathVel =
+        engine::Lerp(mPathVel, wanted, (direction == 0 ? kStopRate : pushRate) * FrameTime());
 
     if (!mCameraPath || mCameraPath->PathLength() <= 0) return;
     mPathT =
@@ -197,11 +199,12 @@ void PlayerCamera::AddVehicleBob(Vec3& position, Vec3& angles) {
         phase = 1 - phase;
     }
 
-    position += joltAmoutY * Vec3(BoatMotionCurvePZ.Evaluate(phase),
-                                  BoatMotionCurvePY.Evaluate(phase),
-                                  BoatMotionCurvePX.Evaluate(phase));
-    angles += joltAmoutY * Vec3(BoatMotionCurveAX.Evaluate(phase), BoatMotionCurveAY.Evaluate(phase),
-                                BoatMotionCurveAZ.Evaluate(phase));
+    position +=
+        joltAmoutY * Vec3(BoatMotionCurvePZ.Evaluate(phase), BoatMotionCurvePY.Evaluate(phase),
+                          BoatMotionCurvePX.Evaluate(phase));
+    angles +=
+        joltAmoutY * Vec3(BoatMotionCurveAX.Evaluate(phase), BoatMotionCurveAY.Evaluate(phase),
+                          BoatMotionCurveAZ.Evaluate(phase));
     carTransform->SetPosition(position);
     carTransform->SetRotation({});
 }

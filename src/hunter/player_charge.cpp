@@ -149,7 +149,8 @@ void Player::AddClipToPlayerCamera(const AnimalData& animData) {
 
 float Player::PlayCameraAnim(const AnimalData& animData) {
     AddClipToPlayerCamera(animData);
-    auto* clips = mPlayerCamera ? mPlayerCamera->Object().GetComponent<engine::ClipPlayer>() : nullptr;
+    auto* clips =
+        mPlayerCamera ? mPlayerCamera->Object().GetComponent<engine::ClipPlayer>() : nullptr;
     const engine::ClipState* clip = clips ? clips->Play(CameraClipName(animData)) : nullptr;
     return clip ? clip->Length() : 0;
 }

@@ -76,8 +76,8 @@ bool Player::AdvanceTransition() {
     currentTime += engine::Time::Get().Delta();
     const bool hasArrived = currentTime >= animTime;
     const float endPose = playerType == Mode::Raising ? 1 : 0;
-    pose_ = hasArrived ? endPose
-                       : MathUtil::SmoothLerpTo(startPose_, endPose, currentTime / animTime);
+    pose_ =
+        hasArrived ? endPose : MathUtil::SmoothLerpTo(startPose_, endPose, currentTime / animTime);
 
     // Open sights zoom as they come up; a scope only once it is at the eye.
     mWeapon->SetPose(pose_);

@@ -25,7 +25,8 @@ void ShowCase::Describe(Description<ShowCase>& type) {
 
 void ShowCase::OnWake() {
     SingletonVelmor::OnWake();
-    if (!cameraPointTransform && Object().ChildCount() > 0) cameraPointTransform = Object().Child(0);
+    if (!cameraPointTransform && Object().ChildCount() > 0)
+        cameraPointTransform = Object().Child(0);
     for (auto* renderer : Object().GetComponentsInChildren<engine::Renderer>()) {
         renderer->SetEnabled(false);
     }

@@ -1,9 +1,9 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
-#include "hunter/effects/pooled_effects.h"
-#include "framework/ui/widgets/black_fade.h"
-#include "hunter/effects/stun_grenade.h"
 #include "framework/core/layers.h"
+#include "framework/ui/widgets/black_fade.h"
+#include "hunter/effects/pooled_effects.h"
+#include "hunter/effects/stun_grenade.h"
 #include "hunter/weapons/weapon_states.h"
 
 namespace kestrova {

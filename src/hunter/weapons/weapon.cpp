@@ -52,7 +52,8 @@ void Weapon::InitWeapon(Player& owner, const WeaponData& weaponData) {
                                                        : OwnedGear::GetCurrentUseTruck());
     mSight.emplace(weaponData, *nightVisionData_);
     AddBulletFull();
-    for (auto* skin : Object().GetComponentsInChildren<engine::Renderer>()) skins.emplace_back(skin);
+    for (auto* skin : Object().GetComponentsInChildren<engine::Renderer>())
+        skins.emplace_back(skin);
 
     mSightReticle = FindReticle();
     if (mSightReticle) {

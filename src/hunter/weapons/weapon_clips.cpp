@@ -5,9 +5,9 @@ namespace {
 
 /// In the order of `WeaponAnimType`.
 constexpr std::array kClipNames{
-    "Beloaded", "Dartle", "DartleEnd", "DartleStart",   "Idle",        "Move",        "MoveEnd",
-    "MoveStart", "PullBolt", "Shoot",  "Takeout", "BeloadedStart", "BeloadedEnd", "stungrenade",
-    "telescope",
+    "Beloaded", "Dartle",        "DartleEnd",   "DartleStart", "Idle",
+    "Move",     "MoveEnd",       "MoveStart",   "PullBolt",    "Shoot",
+    "Takeout",  "BeloadedStart", "BeloadedEnd", "stungrenade", "telescope",
 };
 
 const char* NameOf(WeaponAnimType type) {

@@ -6,7 +6,8 @@ namespace kestrova {
 
 /// What the states of a firearm share. They run only while it has a hunter.
 ///
-/// Those that interrupt aiming hand on a flag, `aiming`, and the last of them raises the sight again.
+/// Those that interrupt aiming hand on a flag, `aiming`, and the last of them raises the sight
+/// again.
 class FirearmState : public FSMState<Weapon> {
 public:
     using FSMState::Enter;

@@ -50,6 +50,29 @@ Yaml WithChild(Yaml parent, const std::string& name, const std::string& source) 
     return parent;
 }
 
+std::string ScenePath(const std::string& scenery) {
+    return "Scenes" + scenery.substr(scenery.find('/')) + ".scene";
+}
+
+/// What the mission scenes share is written by hand. The trees and rocks are kept apart, for the
+/// scene adds them only on devices that can bear them.
+void WriteMissionScenes(Job& job, const Landscape& landscape) {
+    const Site& site = landscape.site;
+    const std::string showCase = "Layouts/" + site.name + "_showcase";
+    job.Write(showCase, ShowCaseTemplate(landscape));
+    job.Write("SceneRes/" + site.name + "_res", Yaml{{"template", ModelPath(site, "dressing")}});
+
+    for (const Hour hour : {Hour::Day, Hour::Night}) {
+        const std::string path = SceneryPath(site.name, hour);
+        const Yaml scene = {
+            {"use", "Scenes/mission"},
+            {"style", "mission"},
+            {"with", {{"site", site.name}, {"scenery", path + "_low"}, {"showCase", showCase}}}};
+        job.Write(ScenePath(path), scene);
+        if (hour == Hour::Day) job.Write(ScenePath(path + "_low"), scene);
+    }
+}
+
 void WriteTemplates(Job& job, const Landscape& landscape) {
     const Site& site = landscape.site;
     const std::string colliders = "Landscapes/Colliders/" + site.name;
@@ -63,7 +86,7 @@ void WriteTemplates(Job& job, const Landscape& landscape) {
         const Yaml dressed = WithChild(plain, "Dressing", ModelPath(site, "dressing"));
         const std::string path = SceneryPath(site.name, hour);
         job.Write(path, WithChild(dressed, "Colliders", colliders));
-        if (hour == Hour::Day) job.Write(path + "_low", WithChild(plain, "Colliders", colliders));
+        job.Write(path + "_low", WithChild(plain, "Colliders", colliders));
         if (!site.isShow) continue;
 
         Yaml show = dressed;
@@ -72,7 +95,7 @@ void WriteTemplates(Job& job, const Landscape& landscape) {
         job.Write(showScenery, show);
         Yaml scene;
         scene["children"].Add(WithChild({{"template", showScenery}}, "CameraNode", showPath));
-        job.Write("Scenes" + showScenery.substr(showScenery.find('/')) + ".scene", scene);
+        job.Write(ScenePath(showScenery), scene);
     }
 }
 
@@ -93,6 +116,7 @@ void MakeSite(Job& job, const Site& site) {
     job.Write(ModelPath(site, "floor"), GroundCollider(ground));
     job.Write(ModelPath(site, "cover"), CoverCollider(landscape));
     WriteTemplates(job, landscape);
+    WriteMissionScenes(job, landscape);
 }
 
 }  // namespace

@@ -119,21 +119,6 @@ Yaml Nodes(const std::vector<NavigationNode>& nodes) {
     return group;
 }
 
-/// The animal of the preview stands at the nearest place, turned a little from its camera.
-Yaml ShowCase(const Landscape& landscape) {
-    const auto& nodes = landscape.nodes;
-    const Vec3 place = std::ranges::find(nodes, Band::NearState, &NavigationNode::band)->position;
-    const float away = BearingOf(landscape.terrain.SeenAlong(OnMap(place)));
-    constexpr float kTurn = 50;
-    Yaml marker = {{"name", "ShowCase"},
-                   {"position", place},
-                   {"rotation", Vec3(0, away + 180 + kTurn, 0)},
-                   {"ShowCase", {}}};
-    marker["children"].Add(
-        {{"name", "CameraPoint"}, {"position", AtHeight(Heading(-kTurn) * 5.0f, 0)}});
-    return marker;
-}
-
 /// A wall across the ride, `share` of the way along.
 Yaml Zone(const Terrain& terrain, const std::string& name, float share) {
     std::vector<Vec3> eyes;
@@ -205,9 +190,22 @@ Yaml LayoutTemplate(const Landscape& landscape) {
     Yaml& children = layout["children"];
     children.Add(CameraPath(landscape, "CameraPath", landscape.site.pitch));
     children.Add(Nodes(landscape.nodes));
-    children.Add(ShowCase(landscape));
     if (landscape.site.travel != Travel::Foot) children.Add(Zones(landscape));
     return layout;
+}
+
+Yaml ShowCaseTemplate(const Landscape& landscape) {
+    const auto& nodes = landscape.nodes;
+    const Vec3 place = std::ranges::find(nodes, Band::NearState, &NavigationNode::band)->position;
+    const float away = BearingOf(landscape.terrain.SeenAlong(OnMap(place)));
+    constexpr float kTurn = 50;
+    Yaml marker = {{"name", "ShowCase"},
+                   {"position", place},
+                   {"rotation", Vec3(0, away + 180 + kTurn, 0)},
+                   {"ShowCase", {}}};
+    marker["children"].Add(
+        {{"name", "CameraPoint"}, {"position", AtHeight(Heading(-kTurn) * 5.0f, 0)}});
+    return marker;
 }
 
 Yaml ShowPathTemplate(const Landscape& landscape) {

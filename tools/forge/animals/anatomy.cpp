@@ -122,6 +122,10 @@ void AddShank(Sculpture& body, const Legs& legs, const LegJoints& joints, Bone c
     body.Add(Muscle(knee, Beside(knee, {0, -0.5f, 0}, 0.95f), 0.92f, knee.w * 0.3f, cannon));
     body.Add(Muscle(Resized(knee, slimness), middle, 0.84f, knee.w * 0.4f, cannon));
     body.Add(Muscle(middle, Resized(fetlock, (1 + slimness) / 2), 0.86f, knee.w * 0.1f, cannon));
+    if (legs.foot == Foot::Paw && cannon == Bone::RightForeCannon) {
+        const Vec4 wristPad = Beside(knee, {0, -0.2f, -0.85f}, 0.45f);
+        body.Add(Muscle(wristPad, wristPad, 1, knee.w * 0.3f, cannon));
+    }
     AddFoot(body, legs.foot, fetlock, toe, cannon + 1);
 }
 

@@ -106,7 +106,7 @@ Stance Airborne(const Rig& rig, float gap, float lunge) {
     const float rearing = (bites ? -24 : -15) + 6 * lunge;
     // Teeth lead with the face level, tusks hook upward, and horns are lowered.
     const bool gores = species.horns && !species.horns->tusks;
-    const float facePitch = bites ? -2 - 6 * lunge : gores ? 44 + 10 * lunge : 36 - 14 * lunge;
+    const float facePitch = bites ? 5 - 3 * lunge : gores ? 44 + 10 * lunge : 36 - 14 * lunge;
     Stance stance{.turn = {rearing, 0, bites ? 5 * lunge : 0},
                   .arch = -6,
                   .neck = {NeckRise(species) * 0.6f + 8, 0, 0},

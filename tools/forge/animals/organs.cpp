@@ -27,29 +27,41 @@ Mesh Tagged(Mesh mesh, Organ organ, Bone bone, float warmth) {
     return mesh.Bind(IndexOf(bone));
 }
 
-/// Low between the elbows, its point down and back, with the great vessel arching out of the top.
-Mesh Heart(const Species& species) {
-    Mesh heart = Shaped(6, [&](Vec3 ball) {
-        const float girth = 0.86f + 0.3f * ball.y;
-        return species.InChest({ball.x * girth * 0.42f, 0.29f + ball.y * 0.16f,
-                                -0.05f + ball.z * girth * 0.16f + ball.y * 0.04f});
-    });
-    const float radius = (species.InChest({0, 1, 0}).y - species.InChest(Vec3(0)).y) * 0.035f;
-    std::vector<Vec4> vessel;
-    for (const Vec3& point : {Vec3(0, 0.38f, 0.03f), Vec3(0, 0.5f, 0.07f), Vec3(0, 0.57f, 0.01f)}) {
-        vessel.emplace_back(species.InChest(point), radius);
-    }
-    return heart.Append(shapes::Tube(vessel, 3, 5, shapes::Ends::Capped));
+/// A pipe through points of the chest, whose w is in chest depths.
+Mesh Vessel(const Species& species, std::vector<Vec4> path, int segments) {
+    const float depth = species.InChest(kUp).y - species.InChest(Vec3(0)).y;
+    for (Vec4& point : path) point = Vec4(species.InChest(point), point.w * depth);
+    return shapes::Tube(path, segments, 5, shapes::Ends::Capped);
 }
 
-/// Fills the ribs above and behind the heart: narrow in front, and cut away below by the midriff.
-Mesh Lung(const Species& species, float side) {
-    Mesh lung = Shaped(6, [&](Vec3 ball) {
-        const float depth = 0.215f - 0.04f * ball.z;
-        const float height = 0.6f + ball.y * depth - 0.07f * ball.z * ball.z * ball.z;
-        return species.InChest({side * (0.33f + ball.x * (0.27f - 0.07f * ball.y)), height,
-                                -0.29f + ball.z * 0.37f - ball.y * 0.08f});
+/// Low between the elbows, its point down and back, with the great vessels arching out of the top.
+Mesh Heart(const Species& species) {
+    Mesh heart = Shaped(7, [&](Vec3 ball) {
+        const float girth = 0.8f + 0.5f * ball.y;
+        const float cleft = 0.045f * SmoothStep(0.8f, 1, ball.y);
+        return species.InChest({ball.x * girth * 0.44f, 0.26f + ball.y * 0.165f - cleft,
+                                -0.05f + ball.z * girth * 0.175f + ball.y * 0.05f});
     });
+    heart.Append(Vessel(
+        species, {{0, 0.35f, 0, 0.04f}, {0, 0.48f, 0.05f, 0.035f}, {0, 0.55f, -0.03f, 0.028f}}, 4));
+    return heart.Append(Vessel(species, {{0, 0.36f, 0.06f, 0.026f}, {0, 0.46f, 0.15f, 0.02f}}, 1));
+}
+
+/// The great lobe fills the ribs behind the heart, cut away below by the midriff, and a small one
+/// lies ahead of it.
+Mesh Lung(const Species& species, float side) {
+    Mesh lung = Shaped(7, [&](Vec3 ball) {
+        const float top = 0.83f - 0.05f * ball.z;
+        const float bottom = 0.36f + 0.36f * SmoothStep(0.5f, -1.3f, ball.z);
+        const float height =
+            Lerp(bottom, top, 0.5f + 0.5f * std::clamp(ball.y * 1.15f, -1.0f, 1.0f));
+        return species.InChest(
+            {side * (0.33f + ball.x * (0.27f - 0.07f * ball.y)), height, -0.41f + ball.z * 0.3f});
+    });
+    lung.Append(Shaped(5, [&](Vec3 ball) {
+        return species.InChest({side * (0.3f + ball.x * 0.2f),
+                                0.6f + ball.y * 0.15f - ball.z * 0.05f, -0.07f + ball.z * 0.18f});
+    }));
     return side < 0 ? lung.Flip() : lung;
 }
 
@@ -72,7 +84,7 @@ Mesh BuildOrgans(const Anatomy& anatomy) {
     Mesh organs = Tagged(Heart(anatomy.species), Organ::Heart, Bone::Heart, 1);
     organs.Append(Tagged(Brain(anatomy), Organ::Brain, Bone::Head, 0.9f));
     for (const float side : {-1.0f, 1.0f}) {
-        organs.Append(Tagged(Lung(anatomy.species, side), Organ::Lung, Bone::Ribs, 0.3f));
+        organs.Append(Tagged(Lung(anatomy.species, side), Organ::Lung, Bone::Ribs, 0.36f));
     }
     return organs.SmoothNormals().Optimize();
 }

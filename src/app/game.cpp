@@ -42,6 +42,7 @@ void SetUpGame() {
     ConnectProfile();
     ConnectAnimals();
     ConnectHunter();
+    ConnectMissions();
 
     DownLoadManager::DownLoadUri = ContentServer();
 }

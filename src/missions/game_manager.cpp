@@ -24,10 +24,18 @@ void GameManger::OnWake() {
     PlayerDataManager::Init();
     ImportUpdateManager::Instance().Read();
     currentState = GameState::NONE;
+
+    // The runner subscribes as it is made, so it hears of a mission's end first.
+    mLevelManager.emplace();
+    Messager::OnLevelEndAction.Add(this, &GameManger::OnLevelEnd);
 }
 
 void GameManger::OnStart() {
     RemoveRegisterLocalNotification();
+}
+
+void GameManger::OnFrame() {
+    if (currentState == GameState::PLAYING) mLevelManager->Update();
 }
 
 void GameManger::OnFocus(bool focused) {

@@ -9,5 +9,6 @@ void ConnectContent();
 void ConnectProfile();
 void ConnectAnimals();
 void ConnectHunter();
+void ConnectMissions();
 
 }  // namespace kestrova

@@ -1,0 +1,10 @@
+#include "app/wiring/wiring.h"
+#include "missions/services.h"
+
+namespace kestrova {
+
+void ConnectMissions() {
+    static MissionServices wiring;
+}
+
+}  // namespace kestrova

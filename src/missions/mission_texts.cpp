@@ -1,0 +1,51 @@
+#include "missions/mission_texts.h"
+
+#include <fmt/format.h>
+
+#include "content/data/data_manager.h"
+#include "missions/level_manager.h"
+
+namespace kestrova::StringUtil {
+
+std::string GetObjectInfoStr(const LevelData& levelData, const AnimalData* animData) {
+    std::string text =
+        fmt::format("Kill {} {}", levelData.goal,
+                    animData ? animData->GetDisplayName(levelData.goal) : levelData.target);
+    const std::string_view organ = levelData.OrgameName();
+    if (!organ.empty()) text += fmt::format(" with a [65ea37]{}[-] shot", organ);
+    return text;
+}
+
+std::string GetObjectInfoStr(const LevelManager& levelManager) {
+    const LevelData* mission = levelManager.CurrentLevelData();
+    return mission ? GetObjectInfoStr(*mission, DataManager::GetAnimData(mission->target)) : "";
+}
+
+std::string GetPlayingObjectInfoStr(const LevelManager& levelManager) {
+    const LevelData* mission = levelManager.CurrentLevelData();
+    if (!mission) return {};
+    return fmt::format("{} ({}/{})", GetObjectInfoStr(levelManager), levelManager.CurrentGoalNum(),
+                       mission->goal);
+}
+
+std::string GetHaveDoneObjectInfo(const LevelManager& levelManager) {
+    using Tally = std::pair<const AnimalData*, int>;
+    std::vector<Tally> kills;
+    for (const LevelManager::AllShotInfo& shot : levelManager.GetShotList()) {
+        if (!shot.isKill) continue;
+        const auto known = std::ranges::find(kills, shot.animalData, &Tally::first);
+        ++(known == kills.end() ? kills.emplace_back(shot.animalData, 0) : *known).second;
+    }
+
+    std::string text;
+    for (const auto& [species, count] : kills) {
+        text += fmt::format("Kill {} {}\n", count, species->GetDisplayName(count));
+    }
+    return text;
+}
+
+std::string GetUnlockInfo(const RegionData& regionData, int needCount) {
+    return fmt::format("Obtain {} medals in {} to unlock.", needCount, regionData.RegionName);
+}
+
+}  // namespace kestrova::StringUtil

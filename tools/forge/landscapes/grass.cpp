@@ -120,7 +120,7 @@ void Grow(GrassPatch& patch, const Landscape& landscape, const Shadows& shadows,
         if (isNear || DistanceToPlaces(landscape, at) < round) roots.push_back(at);
     }
     const Vec2 away = terrain.SeenAlong(OnMap(patch.centre));
-    std::ranges::stable_sort(roots, {}, [away](Vec2 at) { return -glm::dot(at, away); });
+    std::ranges::stable_sort(roots, {}, [away](Vec2 at) { return glm::dot(at, away); });
     for (const Vec2& at : roots) AddTuft(patch.mesh, landscape, shadows, at, patch.layer, random);
 }
 

@@ -16,7 +16,7 @@ struct GrassLayer {
 inline constexpr std::array<GrassLayer, 4> kGrassLayers{
     {{110, 0.17f, 36}, {56, 0.42f, 20}, {27, 1.3f, 12}, {12, 3.2f, 7}}};
 
-/// One square cell of one layer, as cards from the far ones to the near ones.
+/// One square cell of one layer, as cards from the near ones to the far ones.
 struct GrassPatch {
     Mesh mesh;
     std::size_t layer = 0;

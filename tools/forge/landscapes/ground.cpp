@@ -170,10 +170,13 @@ Image PaintGround(const Landscape& landscape, const Shadows& shadows) {
         const float open = std::max(openness.Sample(uv).r, 0.3f);
         const float sunlit = shadows.Sunlit(terrain.Ground(at), normal) * (0.4f + 0.6f * open);
 
+        // The lee of a dune glows with what the next one throws back.
+        const float skylit = open * (1 + 0.6f * terrain.Drift(at));
+
         // Between the blades of near grass one looks down into its shade.
         const float thatch = cover.growth * SmoothStep(75, 25, terrain.DistanceToPath(at));
         const Vec3 color = cover.ground * (1 - 0.14f * thatch);
-        return Vec4(landscape.lighting.OnGround(color, normal, sunlit, open),
+        return Vec4(landscape.lighting.OnGround(color, normal, sunlit, skylit),
                     0.2f + 0.2f * std::round(4 * cover.growth * landscape.site.region.soil.cover));
     });
 }

@@ -97,7 +97,7 @@ struct PropKind {
     Sprig bark = Sprig::Bark;
 
     int triangles = 150;
-    float wear = 0.04f;  ///< How far a boulder's edges are rounded.
+    float wear = 0.04f;  ///< How far a boulder's edges are rounded, or a butte's walls lean.
 };
 
 /// Props strewn wherever every condition holds and they are in nobody's way.

@@ -39,14 +39,15 @@ float Weathering(Vec3 point, Vec3 offset) {
 }
 
 /// Sheer walls under a stepped cap, rising from a cone of rubble.
-sdf::Field Butte(Generator& random) {
+sdf::Field Butte(float wear, Generator& random) {
     const Vec3 offset = random.InsideSphere() * 50.0f;
     return [=](Vec3 point) {
         const Vec2 plan = OnMap(point + offset);
         const float out = glm::length(OnMap(point)) + 0.2f * noise::Gradient(plan * 1.5f);
-        const float wall = out - 0.78f + 0.1f * point.y + Weathering(point, offset);
+        const float wall = out - 0.78f + (0.06f + wear) * point.y +
+                           (1 + 2 * wear) * Weathering(point, offset) - 0.6f * wear;
         const float step = SmoothStep(0.05f, 0.2f, noise::Gradient(plan * 1.7f + 5.0f));
-        const float cap = point.y - 1 + 0.2f * step * SmoothStep(0.2f, 0.4f, out);
+        const float cap = point.y - 1 + 0.2f * step * SmoothStep(0.2f, 0.4f, out) + wear * out;
         const float rubble = (point.y - 0.56f * SmoothStep(1.45f, 0.2f, out) + 0.08f) +
                              0.035f * noise::Ridged(plan * 3.5f, 2);
         return 0.6f * sdf::Union(sdf::Intersection(wall, cap, 0.03f), rubble, 0.04f);
@@ -87,7 +88,7 @@ sdf::Field Mound(Generator& random) {
 sdf::Field Shape(const PropKind& kind, Generator& random) {
     switch (kind.form) {
         case Form::Mound: return Mound(random);
-        case Form::Butte: return Butte(random);
+        case Form::Butte: return Butte(kind.wear, random);
         case Form::Arch: return Arch(random);
         default: return Boulder(kind.wear, random);
     }

@@ -16,7 +16,7 @@ namespace {
 /// Beyond this remoteness a plant is only ever a card, even through a telescopic sight.
 constexpr float kModelledRange = 140;
 /// Nearer ones turn into cards when they seem this far away.
-constexpr float kTreeCardDistance = 64;
+constexpr float kTreeCardDistance = 58;
 constexpr float kBushCardDistance = 38;
 constexpr float kBushHeight = 4;
 constexpr float kGroveSize = 20;
@@ -153,7 +153,7 @@ void Builder::AddGround(const Mesh& ground) {
 
 void Builder::AddSkyline(const Mesh& wall) {
     Material mountains = Textured("TransparentSkyline", TexturePath(site_.name, "skyline"));
-    mountains.properties["_Grain"] = TexturePath(site_.regionName, "stone");
+    mountains.properties["_Grain"] = TexturePath("common", "ripples");
     Mesh both = wall;
     if (!site_.waters.empty()) both.Append(Mirrored(wall));
     AddChunk(scenery.land, "Skyline", both, scenery.land.AddMaterial(mountains));

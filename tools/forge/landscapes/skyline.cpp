@@ -51,7 +51,8 @@ float Highlands::Mass(Vec2 at) const {
         if (out > 1.3f) continue;
 
         // Spurs run down from the summit, each with a lit and a shaded flank.
-        const Vec2 around = engine::Normalized(offset) * 1.5f + offset * 0.8f + peak.x;
+        const Vec2 around = engine::Normalized(offset) * 1.5f + offset * 0.8f + peak.x +
+                            0.14f * noise::Fractal(offset * 4.0f, 2);
         const float spur = 0.3f - std::abs(noise::Gradient(around));
         const float in = Clamp01(1.07f - out * (1 - 0.55f * mountains_.roughness * spur));
         mass = std::max(mass, peak.z * std::pow(in, 1.3f) + 0.25f * mass * in);

@@ -29,13 +29,13 @@ float Knoll(float share) {
 
 /// Wandering crests in 0..1, with a long windward slope and a short steep lee.
 float DuneProfile(Vec2 point) {
-    constexpr float kCrest = 0.64f;
-    const float across = glm::dot(point, Vec2(0.0072f, 0.002f)) +
+    constexpr float kCrest = 0.68f;
+    const float across = glm::dot(point, Vec2(0.0085f, -0.001f)) +
                          0.3f * noise::Gradient(point * 0.006f) +
                          0.07f * noise::Gradient(point * 0.018f);
     const float phase = glm::fract(across);
     const float slope = phase < kCrest ? phase / kCrest : (1 - phase) / (1 - kCrest);
-    const float softened = 1.03f - std::hypot(1 - slope, 0.06f);
+    const float softened = 1.03f - std::hypot(1 - slope, 0.1f);
     return (0.2f + 0.8f * softened * softened) *
            (0.8f + 0.3f * noise::Gradient(point * 0.006f + 9.0f));
 }
@@ -157,7 +157,7 @@ Cover Terrain::CoverAt(Vec2 point, Vec3 normal) const {
     earth = Lerp(earth, soil.cliff.Rgb(), steep * (1 - drift));
     earth = Lerp(earth, soil.pale.Rgb() * 1.04f, SmoothStep(0.8f, 1, wear) * (0.8f + mottle));
     earth = Lerp(earth, soil.shore.Rgb() * (0.7f + 0.3f * SmoothStep(0, 0.8f, inland)), beach);
-    cover.ground = Lerp(earth, cover.grass, cover.growth * Lerp(0.45f, 1.0f, soil.cover + damp));
+    cover.ground = Lerp(earth, cover.grass, cover.growth * Lerp(0.1f, 1.1f, soil.cover + damp));
     return cover;
 }
 

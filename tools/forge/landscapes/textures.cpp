@@ -248,7 +248,7 @@ Image PaintGroundGrain(const Soil& soil) {
         const float stone =
             SmoothStep(0.3f, 0.18f, cell.nearest) * SmoothStep(0.8f, 1, cell.identity);
         return Vec4(turf.Sample(uv).r + 0.07f * blotches,
-                    0.5f + 0.04f * (blotches + grit) + soil.ripples * ripple - 0.13f * stone, 0.5f,
+                    0.5f + 0.04f * (blotches + grit) + soil.ripples * ripple - 0.07f * stone, 0.5f,
                     1);
     });
 }

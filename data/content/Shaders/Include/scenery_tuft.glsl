@@ -18,5 +18,5 @@ vec3 TuftPosition() {
 
 float TuftPresence(vec3 world) {
     float zoom = 0.466 * length(vec3(uWorldToClip[0].y, uWorldToClip[1].y, uWorldToClip[2].y));
-    return 1.5 * clamp(4.0 - 4.0 * distance(world, uEye) / (zoom * _Range), 0.0, 1.0);
+    return 1.6 * clamp(4.0 - 4.0 * distance(world, uEye) / (zoom * _Range), 0.0, 1.0);
 }

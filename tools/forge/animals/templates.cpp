@@ -95,8 +95,9 @@ Yaml Wrapper(const Creature& creature) {
     if (species.wings) return wrapper;
 
     wrapper["override"][species.name]["SkinnedCollisionHelper"]["mMapTexture"] = paths.mask;
-    wrapper["override"][OrganNode(species)]["SkinnedCollisionHelper"]["mMapTexture"] =
-        Paths::kOrganMask;
+    Yaml& organs = wrapper["override"][OrganNode(species)];
+    organs["SkinnedCollisionHelper"]["mMapTexture"] = Paths::kOrganMask;
+    organs["ChangeShader"]["TheChangeType"] = "Animal";
     if (const Yaml antlers = AntlerColliders(species); !antlers.IsEmpty()) {
         wrapper["override"]["Spine/Chest/NeckBase/NeckMiddle/Head"]["children"] = antlers;
     }

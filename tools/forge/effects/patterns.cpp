@@ -81,14 +81,14 @@ private:
         return [thickness = Billows()](Vec2 point) {
             const float here = thickness(point);
             const float slope = here - thickness(point + Vec2(0.04f, 0.12f));
-            return Ink{SmoothStep(0.02f, 0.85f, here), 0.6f + slope * 0.8f + point.y * 0.3f};
+            return Ink{SmoothStep(0, 1.15f, here), 0.6f + slope * 0.8f + point.y * 0.3f};
         };
     }
 
     Brush Blaze() {
         return [thickness = Billows()](Vec2 point) {
             const float here = thickness(point);
-            return Ink{SmoothStep(0.08f, 0.4f, here), here * 0.8f};
+            return Ink{SmoothStep(0.04f, 0.65f, here), 0.12f + here * 0.7f};
         };
     }
 

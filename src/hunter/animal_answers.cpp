@@ -1,5 +1,8 @@
 #include "hunter/animal_answers.h"
 
+#include "animals/animal.h"
+#include "hunter/effects/blood_effect.h"
+#include "hunter/effects/view_manager.h"
 #include "hunter/player.h"
 
 namespace kestrova {
@@ -52,6 +55,11 @@ float HunterAnswers::KillHunter(Animal& animal) {
     return hunter ? hunter->FallTo(animal) : 0;
 }
 
+void HunterAnswers::SetBloodEffectTimes(SceneObject& overlay, const std::array<float, 4>& times) {
+    auto* blood = overlay.GetComponent<BloodEffect>();
+    if (blood) blood->SetTime(times[0], times[1], times[2], times[3]);
+}
+
 void HunterAnswers::ResumeCamera() {
     if (PlayerCamera* rig = PlayerCamera::Instance())
         rig->SetCameraState(PlayerCamera::State::Play);
@@ -59,6 +67,38 @@ void HunterAnswers::ResumeCamera() {
 
 void HunterAnswers::AbandonCharge() {
     if (Player* hunter = Player::Current()) hunter->FinishAttackState();
+}
+
+bool HunterAnswers::IsInfrared() {
+    const ViewManager* view = ViewManager::Instance();
+    return view && view->CurrentViewMode() == ViewManager::ViewMode::Infrared;
+}
+
+void HunterAnswers::AddInfraredManager(SceneObject& animal) {
+    animal.GetOrAddComponent<InfraredManager>().mCurrentShader =
+        InfraredManager::ShaderType::AnimalShader;
+}
+
+void HunterAnswers::SetInfrared(Animal& animal, bool isThermal) {
+    if (auto* heat = animal.Object().GetComponent<InfraredManager>()) heat->SetInfrared(isThermal);
+}
+
+void HunterAnswers::SetALlAnimalCover(Animal& animal, bool enable) {
+    if (auto* heat = animal.Object().GetComponent<InfraredManager>()) {
+        heat->SetALlAnimalCover(enable);
+    }
+}
+
+void HunterAnswers::SetAnimalDie(Animal& animal) {
+    if (auto* heat = animal.Object().GetComponent<InfraredManager>()) heat->SetAnimalDie();
+}
+
+void HunterAnswers::RegisterAnimalShadow(Animal& animal) {
+    if (ViewManager* view = ViewManager::Instance()) view->RegisterAnimalShadow(&animal);
+}
+
+void HunterAnswers::RemoveDieShadow(Animal& animal) {
+    if (ViewManager* view = ViewManager::Instance()) view->RemoveDieShadow(&animal);
 }
 
 }  // namespace kestrova

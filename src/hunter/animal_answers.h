@@ -4,7 +4,7 @@
 
 namespace kestrova {
 
-/// What the animals ask of the hunter and of its camera, either of which a scene may lack.
+/// What the animals ask of the hunter, its camera and its view, any of which a scene may lack.
 class HunterAnswers : public AnimalServices {
 public:
     engine::Camera* HuntersCamera() override;
@@ -19,8 +19,17 @@ public:
     void UpdateLookAtAnimalPart(const Vec3& head) override;
     void SwingNearWeapon(bool succeeds) override;
     float KillHunter(Animal& animal) override;
+    void SetBloodEffectTimes(SceneObject& overlay, const std::array<float, 4>& times) override;
     void ResumeCamera() override;
     void AbandonCharge() override;
+
+    bool IsInfrared() override;
+    void AddInfraredManager(SceneObject& animal) override;
+    void SetInfrared(Animal& animal, bool isThermal) override;
+    void SetALlAnimalCover(Animal& animal, bool enable) override;
+    void SetAnimalDie(Animal& animal) override;
+    void RegisterAnimalShadow(Animal& animal) override;
+    void RemoveDieShadow(Animal& animal) override;
 };
 
 }  // namespace kestrova

@@ -1,6 +1,7 @@
 #include "app/wiring/wiring.h"
 #include "content/data/data_manager.h"
 #include "framework/services.h"
+#include "hunter/effects/scene_quality.h"
 #include "profile/audio_manager.h"
 #include "profile/host/host_calls.h"
 #include "profile/player_data_manager.h"
@@ -26,6 +27,10 @@ class FrameworkWiring final : public FrameworkServices {
         const auto* weapon =
             DataManager::GetWeaponTableData(PlayerDataManager::GetCurrentUseWeapon());
         return weapon ? std::optional(weapon->CurrentData().Effects()) : std::nullopt;
+    }
+
+    void SetAmbientColor(bool open) override {
+        if (LightCullMask::Instance()) LightCullMask::Instance()->SetAmbientColor(open);
     }
 };
 

@@ -7,7 +7,6 @@
 #include "engine/core/files.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/engine.h"
-
 #include "measurement.h"
 
 namespace bench {
@@ -51,7 +50,8 @@ void Shot(benchmark::State& state) {
 
     // Two rows, broadside on and as close as they will stand.
     for (int place = 0; place < kHerd; ++place) {
-        Animal* kudu = AnimalFactroy::Instance().CreateAnim(DataManager::GetAnimData("Kudu"), nullptr);
+        Animal* kudu =
+            AnimalFactroy::Instance().CreateAnim(DataManager::GetAnimData("Kudu"), nullptr);
         if (!kudu) return state.SkipWithError("the animals have not been forged");
         kudu->SetPosition({(place % 4) * 2.5f - 4, 0, place < 4 ? 20 : 22.5f});
         kudu->SetHeading(90);

@@ -100,7 +100,8 @@ children:
 
     template <class Condition>
     bool RunUntil(Condition holds, double seconds = 30) {
-        for (double time = 0; time < seconds && !holds(); time += support::kFrameSeconds) RunFrames();
+        for (double time = 0; time < seconds && !holds(); time += support::kFrameSeconds)
+            RunFrames();
         return holds();
     }
 
@@ -108,7 +109,9 @@ children:
         return RunUntil([&] { return animal.IsIn(state); });
     }
 
-    static std::string_view ClipOf(const Animal& animal) { return animal.CurrentAnimState()->Name(); }
+    static std::string_view ClipOf(const Animal& animal) {
+        return animal.CurrentAnimState()->Name();
+    }
 
     Ref<SceneObject> eye;
     int exits = 0;

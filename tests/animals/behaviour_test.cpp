@@ -23,7 +23,9 @@ protected:
         return lion;
     }
 
-    static Attack& LeapOf(Animal& animal) { return dynamic_cast<Attack&>(*animal.CurrentFSMState()); }
+    static Attack& LeapOf(Animal& animal) {
+        return dynamic_cast<Attack&>(*animal.CurrentFSMState());
+    }
 };
 
 TEST_F(Behaviour, AnUndisturbedAnimalGrazesAndStrollsOnce) {
@@ -36,7 +38,8 @@ TEST_F(Behaviour, AnUndisturbedAnimalGrazesAndStrollsOnce) {
         if (ClipOf(kudu) != before) started.insert(ClipOf(kudu));
     }
     for (const char* clip : {"Idle2", "Idle3", "Idle4"}) EXPECT_GT(started.count(clip), 0u) << clip;
-    for (const char* clip : {"IdleToWalk", "Walk", "WalkToIdle"}) EXPECT_EQ(started.count(clip), 1u) << clip;
+    for (const char* clip : {"IdleToWalk", "Walk", "WalkToIdle"})
+        EXPECT_EQ(started.count(clip), 1u) << clip;
     EXPECT_TRUE(Find("Pasture")->Contains(kudu.Position()));
 }
 
@@ -61,7 +64,8 @@ TEST_F(Behaviour, ARunnerIsWoundedThenStunnedAndStillLimpsToItsExit) {
     EXPECT_EQ(ClipOf(kudu), "RunHitToWounded");
     RunSeconds(1.5);
     EXPECT_EQ(ClipOf(kudu), "WoundedWalk");
-    EXPECT_NEAR(glm::length(kudu.CurrentVelocity()), 0.6f * kudu.CurrentAnimalData()->maxSpeedRun, 0.3f);
+    EXPECT_NEAR(glm::length(kudu.CurrentVelocity()), 0.6f * kudu.CurrentAnimalData()->maxSpeedRun,
+                0.3f);
 
     // Two grenades hold it for twice as long.
     Animal::NotifyAll(Animal::kStun);
@@ -101,7 +105,8 @@ TEST_F(Behaviour, WhoChargesDependsOnMissionAndSpecies) {
     const struct {
         int mission, species;
         bool charges;
-    } cases[] = {{100, 0, true}, {50, 0, false}, {-1, 200, false}, {100, -1, false}, {50, 200, true}};
+    } cases[] = {
+        {100, 0, true}, {50, 0, false}, {-1, 200, false}, {100, -1, false}, {50, 200, true}};
     AnimalData data = *DataManager::GetAnimData("Lion");
     Animal& lion = Spawn("Lion");
     lion.SetAnimalData(&data);
@@ -123,7 +128,8 @@ TEST_F(Behaviour, ChargersComeOneAtATimeAndACounterKills) {
 
     ASSERT_TRUE(RunUntilIn(near, AnimalState::Attack));
     EXPECT_THAT(hunt.steps, ElementsAre("camera 0.7", "weapon 0.2", "leap"));
-    EXPECT_NEAR(VectorXZ(near.Position()).magnitude(), near.CurrentAnimalData()->attackDistanceFromCamera, 0.2f);
+    EXPECT_NEAR(VectorXZ(near.Position()).magnitude(),
+                near.CurrentAnimalData()->attackDistanceFromCamera, 0.2f);
     EXPECT_TRUE(far.IsIn(AnimalState::Alert));
 
     hunt.steps.clear();
@@ -177,7 +183,8 @@ TEST_F(Behaviour, TheLeapWaitsForTheTutorialHangsForTheTapsAndEndsTheMissionWith
 
     LeapOf(lion).ReturnAnimaSpeed();
     RunSeconds(hunt.level.attackHangTime * static_cast<float>(hunt.NumButton()));
-    EXPECT_NEAR(lion.CurrentAnimState()->time - frozenAt, species.attackEndTime - species.attackStartTime, 0.005);
+    EXPECT_NEAR(lion.CurrentAnimState()->time - frozenAt,
+                species.attackEndTime - species.attackStartTime, 0.005);
 
     LeapOf(lion).AttackFailure();
     EXPECT_THAT(hunt.steps, ElementsAre("swing false", "lost 0.01"));
@@ -226,7 +233,9 @@ TEST_F(Behaviour, ThePoolServesPastTheLimitAndHandsBackAWholeAnimal) {
 TEST_F(Behaviour, ABossWearsItsOwnCoatAndHorns) {
     Animal& plain = Spawn("Kudu");
     Animal& boss = Spawn("Great_Kudu");
-    const auto coat = [](Animal& animal) { return animal.BodyRender->SharedMaterial()->MainTexture(); };
+    const auto coat = [](Animal& animal) {
+        return animal.BodyRender->SharedMaterial()->MainTexture();
+    };
     EXPECT_NE(coat(boss), coat(plain));
 
     const SceneObject& holder = *boss.Object().Find("kudu_horn");

@@ -61,14 +61,11 @@ void ExpectEveryRegion(Animal& animal) {
     const struct {
         const char* region;
         Vec3 target;
-    } cases[] = {{"Body", between("Spine", "Hips")},
-                 {"Neck", between("NeckBase", "Head")},
-                 {"Head", Bone(animal, "Jaw")},
-                 {"Leg", between("RightHindCannon", "RightHindFoot")},
-                 {"Tail", Bone(animal, "TailTip")},
-                 {"Heart", Bone(animal, "Heart")},
-                 {"Lung", Organ(animal, "Lung")},
-                 {"Brain", Organ(animal, "Brain")}};
+    } cases[] = {
+        {"Body", between("Spine", "Hips")}, {"Neck", between("NeckBase", "Head")},
+        {"Head", Bone(animal, "Jaw")},      {"Leg", between("RightHindCannon", "RightHindFoot")},
+        {"Tail", Bone(animal, "TailTip")},  {"Heart", Bone(animal, "Heart")},
+        {"Lung", Organ(animal, "Lung")},    {"Brain", Organ(animal, "Brain")}};
     for (const auto& [region, target] : cases) EXPECT_THAT(shoot(target), Contains(region));
 
     if (animal.Object().Find("Antler3")) {
@@ -83,8 +80,9 @@ protected:
 };
 
 TEST_F(Hits, LandInTheRegionAimedAtOnEverySpeciesStandingAndRunning) {
-    for (const char* species : {"Gemsbok", "Kudu", "Warthog", "Hyena", "Zebra", "Buffalo", "Lion",
-                                "tiger_young", "RedDeer", "Boar", "Wolf", "brown_bear", "Great_Kudu"}) {
+    for (const char* species :
+         {"Gemsbok", "Kudu", "Warthog", "Hyena", "Zebra", "Buffalo", "Lion", "tiger_young",
+          "RedDeer", "Boar", "Wolf", "brown_bear", "Great_Kudu"}) {
         SCOPED_TRACE(species);
         Animal& animal = Spawn(species);
         ExpectEveryRegion(animal);
@@ -128,7 +126,8 @@ TEST_F(Hits, PoseAMeshOnlyForARayAndOnceAFrame) {
     EXPECT_EQ(skin.SkinCount(), 0);
 
     for (int frame = 1; frame <= 2; ++frame) {
-        for (const char* bone : {"Hips", "Head"}) RegionsAlong(kudu, Broadside(kudu, Bone(kudu, bone)));
+        for (const char* bone : {"Hips", "Head"})
+            RegionsAlong(kudu, Broadside(kudu, Bone(kudu, bone)));
         EXPECT_EQ(skin.SkinCount(), frame);
         RunFrames();
     }
@@ -139,7 +138,8 @@ TEST_F(Hits, PassOverDestroyedAntlersAndOrgans) {
     const engine::Ray atAntler = Broadside(kudu, Bone(kudu, "Antler3"));
     EXPECT_THAT(RegionsAlong(kudu, atAntler), ElementsAre("Anlter"));
 
-    for (const char* part : {"Antler1", "Antler4", "kudu_XNF_XNF"}) kudu.Object().Find(part)->DestroyNow();
+    for (const char* part : {"Antler1", "Antler4", "kudu_XNF_XNF"})
+        kudu.Object().Find(part)->DestroyNow();
     EXPECT_THAT(RegionsAlong(kudu, atAntler), ElementsAre("Anlter"));
     EXPECT_THAT(RegionsAlong(kudu, Broadside(kudu, Bone(kudu, "Heart"))), testing::SizeIs(1));
 }
@@ -204,7 +204,8 @@ TEST_F(Hits, ShowALabelForAWhileAndNeverBehindTheCamera) {
     RunSeconds(1);
     EXPECT_THAT(engine::ui::ShownTexts(), Contains("Body"));
     EXPECT_FLOAT_EQ(root.Find("AnimHealthFgOne")->GetComponent<engine::ui::Slider>()->value, 0.5f);
-    EXPECT_NEAR(root.Find("AnimHealthFgTwo")->GetComponent<engine::ui::Slider>()->value, 0.75f, 0.01f);
+    EXPECT_NEAR(root.Find("AnimHealthFgTwo")->GetComponent<engine::ui::Slider>()->value, 0.75f,
+                0.01f);
 
     for (const bool facesIt : {false, true}) {
         eye->Rotate({0, 180, 0});

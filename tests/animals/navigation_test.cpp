@@ -71,14 +71,16 @@ children:
 TEST_F(Routes, FlightsAndChargesGoRoundABoxInTheirWay) {
     BuildField();
     for (const bool charges : {false, true}) {
-        SceneObject& rock = Build("{layer: 10, rotation: [0, 20, 0], BoxCollider: {size: [3, 6, 3]}}");
+        SceneObject& rock =
+            Build("{layer: 10, rotation: [0, 20, 0], BoxCollider: {size: [3, 6, 3]}}");
         rock.SetPosition(charges ? Vec3(0, 0, 9) : Vec3(20, 0, 30));
         Animal& lion = Spawn("Lion");
         lion.SetPosition({0, 0, 30});
         charges ? lion.StartAttack() : lion.Flee(Animal::kAnew, {});
 
         EXPECT_TRUE(RunUntil([&] {
-            EXPECT_FALSE(IsInside(*rock.GetComponent<engine::BoxCollider>(), lion.Position())) << charges;
+            EXPECT_FALSE(IsInside(*rock.GetComponent<engine::BoxCollider>(), lion.Position()))
+                << charges;
             return !lion.IsALive || lion.IsIn(AnimalState::Attack);
         }));
     }
@@ -103,17 +105,17 @@ TEST_F(Routes, NeighboursPushEachOtherAsideButThePooledDoNot) {
 }
 
 struct Site {
+    friend void PrintTo(const Site& site, std::ostream* out) { *out << site.name; }
+
     const char* name;
     const char* species;
-    bool isRide = false;
 };
 
-class Stands : public AnimalTest, public testing::WithParamInterface<Site> {
+class Herds : public AnimalTest, public testing::WithParamInterface<Site> {
 protected:
     void SetUp() override {
         // Only the nodes of a layout matter here.
         engine::ComponentRegistry::Get().skipsUnknown = true;
-        Skip(atoi(getenv("SK") ? getenv("SK") : "0"));
         const std::string site = GetParam().name;
         SceneObject* land = engine::Instantiate("Landscapes/Colliders/" + site);
         SceneObject* layout = engine::Instantiate("Layouts/" + site);
@@ -130,13 +132,15 @@ protected:
     static std::vector<Node*> Starts() {
         std::vector<Node*> nodes = Node::ALL();
         std::erase_if(nodes, [](const Node* node) {
-            return node->Level() == Node::kExitLevel || node->TheLevelState == Node::LevelState::SmoothState;
+            return node->Level() == Node::kExitLevel ||
+                   node->TheLevelState == Node::LevelState::SmoothState;
         });
         return nodes;
     }
 
     Animal& Place(std::string_view species, Node& node) {
-        Animal& animal = *AnimalFactroy::Instance().CreateAnim(DataManager::GetAnimData(species), &node, node.RegionIndex);
+        Animal& animal = *AnimalFactroy::Instance().CreateAnim(DataManager::GetAnimData(species),
+                                                               &node, node.RegionIndex);
         tracks_[&animal] = {node.Object().name, animal.Heading()};
         return animal;
     }
@@ -160,10 +164,12 @@ protected:
     template <class Condition>
     bool WatchUntil(Condition holds) {
         constexpr double kLongestRun = 60;
-        RunUntil([&] {
-            Watch();
-            return holds() || HasFailure();
-        }, kLongestRun);
+        RunUntil(
+            [&] {
+                Watch();
+                return holds() || HasFailure();
+            },
+            kLongestRun);
         return holds();
     }
 
@@ -178,7 +184,7 @@ private:
     std::map<Animal*, Track> tracks_;
 };
 
-TEST_P(Stands, EveryAlarmedAnimalReachesAnExitWithoutEnteringAnObstacleOrCircling) {
+TEST_P(Herds, EveryAlarmedAnimalReachesAnExitWithoutEnteringAnObstacleOrCircling) {
     ASSERT_FALSE(Starts().empty());
     for (Node* node : Starts()) Place(GetParam().species, *node);
     RunFrames(2);
@@ -186,26 +192,29 @@ TEST_P(Stands, EveryAlarmedAnimalReachesAnExitWithoutEnteringAnObstacleOrCirclin
     EXPECT_TRUE(WatchUntil([&] { return exits == std::ssize(Starts()); }));
 }
 
-TEST_P(Stands, AChargerGetsToTheHunterFromEveryNode) {
-    if (GetParam().isRide) GTEST_SKIP() << "nothing charges a vehicle";
+using Chargers = Herds;
+
+TEST_P(Chargers, GetToTheHunterFromEveryNode) {
     for (Node* node : Starts()) {
         Animal& lion = Place("Lion", *node);
         lion.StartAttack();
-        ASSERT_TRUE(WatchUntil([&] { return lion.IsIn(AnimalState::Attack); })) << node->Object().name;
+        ASSERT_TRUE(WatchUntil([&] { return lion.IsIn(AnimalState::Attack); }))
+            << node->Object().name;
         Shoot(lion, {"Body"}, lion.Health);
         AnimalFactroy::Instance().DestroyAnimal(lion);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sites, Stands,
-    testing::Values(Site{"desert_dunes", "Gemsbok"}, Site{"desert_oasis", "Kudu"},
-                    Site{"desert_canyon", "Hyena"}, Site{"desert_track", "Warthog", true},
-                    Site{"savanna_river", "Buffalo"}, Site{"savanna_kopje", "Lion"},
-                    Site{"savanna_plain", "Great_Zebra"}, Site{"savanna_track", "Zebra", true},
-                    Site{"forest_lake", "brown_bear"}, Site{"forest_glade", "RedDeer"},
-                    Site{"forest_crag", "Wolf"}, Site{"forest_shore", "Boar", true}),
-    [](const auto& site) { return site.param.name; });
+constexpr Site kStands[] = {
+    {"desert_dunes", "Gemsbok"},   {"desert_oasis", "Kudu"},    {"desert_canyon", "Hyena"},
+    {"savanna_river", "Buffalo"},  {"savanna_kopje", "Lion"},   {"savanna_plain", "Great_Zebra"},
+    {"forest_lake", "brown_bear"}, {"forest_glade", "RedDeer"}, {"forest_crag", "Wolf"}};
+constexpr Site kRides[] = {
+    {"desert_track", "Warthog"}, {"savanna_track", "Zebra"}, {"forest_shore", "Boar"}};
+
+INSTANTIATE_TEST_SUITE_P(Stands, Herds, testing::ValuesIn(kStands));
+INSTANTIATE_TEST_SUITE_P(Rides, Herds, testing::ValuesIn(kRides));
+INSTANTIATE_TEST_SUITE_P(Stands, Chargers, testing::ValuesIn(kStands));
 
 }  // namespace
 }  // namespace kestrova

@@ -115,4 +115,19 @@ std::optional<Vec3> SkinnedCollisionHelper::FindRegionPos(std::string_view organ
     return std::nullopt;
 }
 
+std::optional<Vec3> SkinnedCollisionHelper::FindRegionCenter(std::string_view organ) {
+    const engine::MeshData* geometry = Geometry();
+    if (!geometry) return std::nullopt;
+    UpdateSkine();
+
+    Vec3 sum{0};
+    float count = 0;
+    for (std::size_t vertex = 0; vertex < newVert.size(); ++vertex) {
+        if (FindRegionByTextureCoordinate(geometry->uvs[vertex]) != organ) continue;
+        sum += newVert[vertex];
+        ++count;
+    }
+    return count > 0 ? std::optional(sum / count) : std::nullopt;
+}
+
 }  // namespace kestrova

@@ -42,6 +42,9 @@ public:
     /// Where the first vertex of that region is now.
     std::optional<Vec3> FindRegionPos(std::string_view organ);
 
+    /// The mean of all of its vertices.
+    std::optional<Vec3> FindRegionCenter(std::string_view organ);
+
     /// How often the mesh has been posed.
     int SkinCount() const { return skinCount_; }
 

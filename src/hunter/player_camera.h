@@ -63,6 +63,8 @@ public:
     // The path. `t` runs from 0 to 1.
     void SetPathPosition(float t, CameraPath* cameraPath);
     void SetPathPosition(float t);
+    /// Null until one is set.
+    const CameraPath* Path() const { return mCameraPath; }
     float PathPosition() const { return mPathT; }
     bool CanMoveLeft() const { return mCameraPath && mPathT > 0; }
     bool CanMoveRight() const { return mCameraPath && mPathT < 1; }

@@ -9,6 +9,7 @@ Driver::Driver(Options options) : simulation(std::move(options)) {
     AddInputCommands(*this);
     AddMonkey(*this);
     AddProbes(*this);
+    AddHuntCommands(*this);
 }
 
 }  // namespace drive

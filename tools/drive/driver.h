@@ -21,5 +21,6 @@ void AddRunCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddMonkey(Driver& driver);
 void AddProbes(Driver& driver);
+void AddHuntCommands(Driver& driver);
 
 }  // namespace drive

@@ -1,0 +1,88 @@
+#include "drive/quarry.h"
+
+#include "animals/body_parts.h"
+#include "animals/skinned_collision_helper.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "framework/core/layers.h"
+#include "framework/core/math_util.h"
+#include "missions/game_manager.h"
+
+namespace drive {
+namespace {
+
+using namespace kestrova;
+
+constexpr engine::LayerMask kCoverLayers{layer::kWater, layer::kGround, layer::kCover};
+
+/// A hit counts as vital from this multiple of the weapon's damage on.
+constexpr float kVitalDamage = 2;
+
+/// The lungs are the largest thing worth hitting, and the brain lies in the middle of the head.
+Vec3 MarkOn(Animal& animal, std::string_view organ) {
+    if (animal.IsBird()) return animal.BoundCollider->WorldBounds().Center();
+    if (organ.empty()) organ = "Lung";
+    if (organ == "Head") organ = "Brain";
+
+    for (auto* mesh : animal.Object().GetComponentsInChildren<SkinnedCollisionHelper>()) {
+        if (!engine::Contains(mesh->Object().name, SkinnedCollisionHelper::kOrganMark)) continue;
+        if (const auto center = mesh->FindRegionCenter(organ)) return *center;
+    }
+    return animal.LookViewPosition();
+}
+
+bool IsInTheOpen(const Vec3& eye, const Vec3& point) {
+    return !engine::Physics::Get().Linecast(eye, point, kCoverLayers);
+}
+
+bool IsWithin(const CameraPath::Sample& view, const Vec3& point) {
+    const Vec2 turn = TurnTo(view.rotation * engine::kForward, point - view.position);
+    return -view.limits.up < turn.x && turn.x < view.limits.down && -view.limits.left < turn.y &&
+           turn.y < view.limits.right;
+}
+
+}  // namespace
+
+Vec2 TurnTo(const Vec3& from, const Vec3& direction) {
+    return {MathUtil::Pitch(from) - MathUtil::Pitch(direction),
+            MathUtil::RotationDir(MathUtil::Heading(from), MathUtil::Heading(direction))};
+}
+
+std::vector<Quarry> SpotQuarry(const LevelData& mission, const PlayerCamera& camera) {
+    std::vector<Quarry> spotted;
+    if (!camera.Path()) return spotted;
+
+    const CameraPath::Sample view = camera.Path()->Evaluate(camera.PathPosition());
+    for (Animal* animal : Animal::ALL()) {
+        if (!animal->IsALive || animal->CurrentAnimalData()->AnimalName != mission.target) continue;
+        const Vec3 mark = MarkOn(*animal, mission.OrgameName());
+        if (IsWithin(view, mark) && IsInTheOpen(camera.Object().Position(), mark)) {
+            spotted.push_back({animal, mark});
+        }
+    }
+    return spotted;
+}
+
+Prospect Foresee(const LevelData& mission, const PlayerCamera& camera, Animal& animal,
+                 bool seesOrgans) {
+    const engine::Ray ray{camera.Object().Position(), camera.Object().Forward()};
+    if (animal.IsBird()) {
+        // Well inside its sphere, for it will have flown on by the time of the shot.
+        const engine::Bounds body = animal.BoundCollider->WorldBounds();
+        const float aside = glm::length(glm::cross(body.Center() - ray.origin, ray.direction));
+        return aside < body.Size().x / 4 ? Prospect::Vital : Prospect::Miss;
+    }
+
+    WeaponShotInfo pellet{&animal, 1, {}};
+    if (!animal.DoMoreDetect(ray, pellet.hitInfoList)) return Prospect::Miss;
+    ShotInfo shot;
+    BodyParts::Assess(shot, pellet, seesOrgans);
+    if (!mission.OrgameName().empty()) {
+        return Missions().IsShotGoalPart(shot.bodyData->BodyName) ? Prospect::Vital
+                                                                  : Prospect::Miss;
+    }
+    if (shot.damage < 1) return Prospect::Miss;
+    return shot.damage < kVitalDamage ? Prospect::Graze : Prospect::Vital;
+}
+
+}  // namespace drive

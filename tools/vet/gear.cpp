@@ -1,5 +1,6 @@
 #include "content/data/data_manager.h"
 #include "content/data/data_reader.h"
+#include "content/data/gear_state.h"
 #include "vet/demands.h"
 #include "vet/report.h"
 

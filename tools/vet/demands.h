@@ -16,7 +16,8 @@ int MedalsIn(std::string_view region);
 /// Whether this weapon, or these goggles or this vehicle, meet the mission's demands on their kind.
 bool Meets(const kestrova::WeaponData& gear, const kestrova::LevelData& level);
 
-/// With gear that has a cash price and is unlocked in or before the mission's region, fully upgraded.
+/// With gear that has a cash price and is unlocked in or before the mission's region, fully
+/// upgraded.
 bool CanBeMet(const kestrova::LevelData& level);
 
 }  // namespace vet

@@ -6,16 +6,20 @@
 
 namespace vet {
 
-Report Inspect(kestrova::PerformanceLevel tier, const std::vector<std::filesystem::path>& overlays) {
+Report Inspect(kestrova::PerformanceLevel tier,
+               const std::vector<std::filesystem::path>& overlays) {
     Report report;
-    const engine::Log::Listener listener([&report](engine::Log::Level level, std::string_view line) {
-        if (level == engine::Log::Level::Error) report.emplace_back(line);
-    });
+    const engine::Log::Listener listener(
+        [&report](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) report.emplace_back(line);
+        });
 
     constexpr int kMemoryByTier[] = {256, 512, 1000, 4096};
     engine::EngineSettings settings;
-    settings.system = {.systemMemoryMb = kMemoryByTier[static_cast<int>(tier)], .graphicsMemoryMb = 0};
-    settings.contentFolders.insert(settings.contentFolders.begin(), overlays.begin(), overlays.end());
+    settings.system = {.systemMemoryMb = kMemoryByTier[static_cast<int>(tier)],
+                       .graphicsMemoryMb = 0};
+    settings.contentFolders.insert(settings.contentFolders.begin(), overlays.begin(),
+                                   overlays.end());
     const engine::Engine runtime(settings);
     kestrova::SetUpGame();
     if (!engine::Instantiate("Managers")) return report;
@@ -26,7 +30,9 @@ Report Inspect(kestrova::PerformanceLevel tier, const std::vector<std::filesyste
 
     // The lower tiers only take things away from these.
     if (tier == kestrova::PerformanceLevel::Hight) {
-        for (const auto check : {CheckFiles, CheckAssetList, CheckSpecies, CheckGear, CheckTutorial}) check(report);
+        for (const auto check :
+             {CheckFiles, CheckAssetList, CheckSpecies, CheckGear, CheckTutorial})
+            check(report);
     }
     return report;
 }

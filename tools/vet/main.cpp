@@ -15,7 +15,8 @@ bool PassesInChild(PerformanceLevel tier, const std::vector<std::filesystem::pat
     const pid_t child = fork();
     if (child == 0) {
         const vet::Report report = vet::Inspect(tier, overlays);
-        for (const std::string& line : report) fmt::print("{} tier: {}\n", engine::EnumName(tier), line);
+        for (const std::string& line : report)
+            fmt::print("{} tier: {}\n", engine::EnumName(tier), line);
         std::fflush(stdout);
         _exit(report.empty() ? 0 : 1);
     }
@@ -29,7 +30,8 @@ bool PassesInChild(PerformanceLevel tier, const std::vector<std::filesystem::pat
 int main(int argc, char** argv) {
     std::vector<std::filesystem::path> overlays;
     CLI::App commandLine("Checks Kestrova's content against what its code expects", "kestrova-vet");
-    commandLine.add_option("--content", overlays, "Looked in before the shipped content")->check(CLI::ExistingDirectory);
+    commandLine.add_option("--content", overlays, "Looked in before the shipped content")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(commandLine, argc, argv);
 
     // A fault on the top tier would only be repeated by the others.

@@ -7,11 +7,13 @@
 namespace vet {
 
 bool Row::RequireAsset(std::string_view name) const {
-    return Require(kestrova::AssetManager::Instance()->GetAsset(name), "\"{}\" must be in the asset list", name);
+    return Require(kestrova::AssetManager::Instance()->GetAsset(name),
+                   "\"{}\" must be in the asset list", name);
 }
 
 bool Row::RequireTemplate(std::string_view path) const {
-    return Require(engine::Resources::Get().Has<engine::Template>(path), "the template \"{}\" must exist", path);
+    return Require(engine::Resources::Get().Has<engine::Template>(path),
+                   "the template \"{}\" must exist", path);
 }
 
 bool Row::RequireScene(std::string_view name) const {

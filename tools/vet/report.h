@@ -14,12 +14,14 @@ using Report = std::vector<std::string>;
 /// One row of one file, and the rules that it has to keep.
 class Row {
 public:
-    Row(Report& report, std::string_view file, std::string_view name) : report_(report), place_(fmt::format("{}, {}", file, name)) {}
+    Row(Report& report, std::string_view file, std::string_view name)
+        : report_(report), place_(fmt::format("{}, {}", file, name)) {}
 
     /// Reports the rule unless it holds, and says whether it did.
     template <class... Args>
     bool Require(bool holds, fmt::format_string<Args...> rule, Args&&... args) const {
-        if (!holds) report_.push_back(place_ + ": " + fmt::format(rule, std::forward<Args>(args)...));
+        if (!holds)
+            report_.push_back(place_ + ": " + fmt::format(rule, std::forward<Args>(args)...));
         return holds;
     }
 

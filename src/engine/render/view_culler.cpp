@@ -37,7 +37,7 @@ bool ViewCuller::IsInRange(const Renderer& renderer, const Bounds& bounds) const
     if (!renderer.range) return true;
     const Vec3 center = renderer.rangeCenter ? renderer.Object().PointToWorld(*renderer.rangeCenter)
                                              : bounds.Center();
-    const float seeming = glm::distance(eye_, center) * remoteness_;
+    const float seeming = SeemingDistance(center);
     return seeming >= renderer.range->x && seeming < renderer.range->y;
 }
 

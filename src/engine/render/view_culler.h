@@ -19,6 +19,11 @@ public:
     /// How far away something counts as being, for sorting.
     float DistanceTo(const Bounds& bounds) const;
 
+    /// As it seems through a 50 degree view, which is how renderers' ranges are given.
+    float SeemingDistance(const Vec3& point) const {
+        return glm::distance(eye_, point) * remoteness_;
+    }
+
 private:
     bool IsInRange(const Renderer& renderer, const Bounds& bounds) const;
 

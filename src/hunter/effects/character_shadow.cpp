@@ -20,6 +20,18 @@ constexpr float kLeadIn = 0.18f;
 /// How far outside the view an animal may stand and still cast a shadow into it.
 constexpr float kLongestShadow = 3;
 
+/// From farther off than this seems, a hunter sees a shadow as less than a pixel high.
+constexpr float kShadowRange = 45;
+
+/// Projectors fall only on solid ground, so the grass on it looks the shadow up for itself.
+void ShadeGrass(const engine::Projector* projector) {
+    engine::Properties& globals = engine::Shader::Globals();
+    globals.SetFloat("_Shadowed", projector ? 1 : 0);
+    globals.SetTexture("_ShadowTex",
+                       projector ? projector->material->GetTexture("_ShadowTex") : nullptr);
+    if (projector) globals.SetMatrix("_WorldToShadow", projector->WorldToProjector());
+}
+
 }  // namespace
 
 void CharacterShadow::Describe(Description<CharacterShadow>& type) {
@@ -77,12 +89,12 @@ void CharacterShadow::InitShadow() {
 }
 
 void CharacterShadow::DestroyShadow() {
-    mRenderList.clear();
+    RemoveShadow();
     if (mShadowCamera) mShadowCamera->Object().DestroyNow();
 }
 
 void CharacterShadow::SetCasting(bool isCasting) {
-    if (!mShadowCamera) return;
+    if (!mShadowCamera || !mShowProjector) return;
     mShadowCamera->SetEnabled(isCasting);
     mShowProjector->SetEnabled(isCasting);
 }
@@ -108,6 +120,7 @@ void CharacterShadow::RemoveShadow(Renderers renderers) {
 
 void CharacterShadow::RemoveShadow() {
     SetCasting(false);
+    ShadeGrass(nullptr);
     mRenderList.clear();
 }
 
@@ -120,6 +133,7 @@ void CharacterShadow::OnLateFrame() {
     mShadowCamera->cullingMask = casters.empty() ? LayerMask() : shadowCasterLayer;
     mShowProjector->ignoredLayers = casters.empty() ? LayerMask::All() : ~shadowReceiverLayer;
     mShowProjector->casters = casters;
+    ShadeGrass(casters.empty() ? nullptr : mShowProjector.Get());
 }
 
 /// Leaving out the rest gives the one animal in a telescopic sight the whole picture.
@@ -132,6 +146,7 @@ std::vector<Bounds> CharacterShadow::CastersInView() const {
         if (!renderer || !renderer->IsRunning()) continue;
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.IsEmpty()) continue;
+        if (view && view->SeemingDistance(bounds.Center()) > kShadowRange) continue;
         const Bounds withShadow{bounds.min - kLongestShadow, bounds.max + kLongestShadow};
         if (!view || view->Sees(*renderer, withShadow)) casters.push_back(bounds);
     }

@@ -158,20 +158,24 @@ private:
         };
     }
 
-    /// A blot, with the drops that it flung out; the farther, the finer.
+    /// A slanting splash: a few heavy drops that run together, and the fine ones that flew on.
     Brush Stain() {
-        std::vector<Drop> drops{{Vec2(0), Vec2(0), 0.2f}};
+        const Vec2 way = OnCircle(random_.Range(0.0f, 360.0f));
+        const Vec2 source = way * -0.45f;
+        std::vector<Drop> drops;
         for (int drop = 0; drop < pattern_.parts; ++drop) {
-            const float reach = random_.Range(0.2f, 0.85f);
-            const Vec2 head = OnCircle(random_.Range(0.0f, 360.0f)) * reach;
-            const float streak = random_.Chance(0.25f) ? 0.4f : 0.95f;
-            drops.push_back({head, head * streak, random_.Range(0.015f, 0.06f) * (1.1f - reach)});
+            const float flown = random_.Value();
+            const Vec2 scatter = random_.InsideCircle() * Lerp(0.25f, 0.6f, flown);
+            const Vec2 head = source + way * flown * 0.8f + scatter;
+            const float weight = std::pow(random_.Value(), 3.0f) * (1.1f - flown);
+            drops.push_back({head, Lerp(head, source, random_.Range(0.0f, 0.1f)),
+                             0.007f + 0.1f * weight});
         }
         return [this, drops](Vec2 point) {
-            const float wetness = Wetness(drops, point) * (1 + 4 * Rough(point * 5.0f));
-            const float depth = SmoothStep(0.5f, 2.6f, std::pow(std::max(wetness, 0.0f), 0.25f));
-            return Ink{SmoothStep(0.6f, 1.1f, wetness) * Lerp(0.72f, 0.94f, depth),
-                       depth + Rough(point * 4.0f)};
+            const float wetness = Wetness(drops, point) * std::exp(6 * Rough(point * 6.0f));
+            const float depth = SmoothStep(0.8f, 3, std::pow(wetness, 0.25f));
+            return Ink{SmoothStep(0.5f, 1.1f, wetness) * Lerp(0.7f, 0.9f, depth),
+                       0.2f + depth * 0.5f + 2 * Rough(point * 3.0f)};
         };
     }
 

@@ -168,8 +168,8 @@ private:
             const Vec2 scatter = random_.InsideCircle() * Lerp(0.25f, 0.6f, flown);
             const Vec2 head = source + way * flown * 0.8f + scatter;
             const float weight = std::pow(random_.Value(), 3.0f) * (1.1f - flown);
-            drops.push_back({head, Lerp(head, source, random_.Range(0.0f, 0.1f)),
-                             0.007f + 0.1f * weight});
+            drops.push_back(
+                {head, Lerp(head, source, random_.Range(0.0f, 0.1f)), 0.007f + 0.1f * weight});
         }
         return [this, drops](Vec2 point) {
             const float wetness = Wetness(drops, point) * std::exp(6 * Rough(point * 6.0f));

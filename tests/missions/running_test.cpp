@@ -1,0 +1,190 @@
+#include "animals/animal_factory.h"
+#include "content/data/data_manager.h"
+#include "engine/core/time.h"
+#include "missions/mission_test.h"
+#include "missions/mission_texts.h"
+
+namespace kestrova {
+namespace {
+
+using enum LevelState;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+/// The low tier has no kill camera, so every kill lands at once.
+class Outcomes : public MissionTest {
+protected:
+    Outcomes() : MissionTest(PerformanceLevel::Low) {}
+
+    static void LetEscape() {
+        Animal& animal = *Living().at(0);
+        Messager::onAnimalExited(animal);
+        AnimalFactroy::Instance().DestroyAnimal(animal);
+    }
+};
+
+TEST_F(Outcomes, TheGoalKillWinsAndIsAnnouncedOnceAfterTwoSeconds) {
+    mission.minSpwanCount = 3;
+    Start();
+    Kill();
+    EXPECT_EQ(Outcome(), Playing);
+    EXPECT_EQ(StringUtil::GetPlayingObjectInfoStr(Missions()), "Kill 2 Gemsboks (1/2)");
+
+    Kill();
+    EXPECT_EQ(Outcome(), Won);
+    EXPECT_TRUE(Living().at(0)->gameEnd);
+    RunSeconds(1.9);
+    EXPECT_THAT(ends, IsEmpty());
+    RunSeconds(9);
+    EXPECT_THAT(ends, ElementsAre(Won));
+    EXPECT_THAT(hostCalls, Contains("flurrySendMap(LevelEvents, level_success, Trial)"));
+    EXPECT_EQ(Profile::GetRegionLevelProgress("AdvancedLevelMode"), 1);
+    EXPECT_THAT(Animal::ALL(), IsEmpty());
+    EXPECT_EQ(GameManger::Instance()->Player(), nullptr);
+}
+
+TEST_F(Outcomes, OnlyKillsThroughTheOrganCountAndAHuntWithoutTargetsIsLost) {
+    mission.organName = "Head";
+    mission.minSpwanCount = 3;
+    Start();
+    Kill({"Head", "Brain"});
+    Kill({"Body", "Heart"});
+    EXPECT_EQ(Missions().CurrentGoalNum(), 1);
+    EXPECT_EQ(StringUtil::GetObjectInfoStr(Missions()),
+              "Kill 2 Gemsboks with a [65ea37]Head[-] shot");
+
+    LetEscape();
+    RunSeconds(2.1);
+    EXPECT_THAT(ends, ElementsAre(Lost));
+    EXPECT_EQ(Missions().CurrentFailureType(), LevelManager::FailureType::ABILITY);
+    EXPECT_EQ(Profile::GetGameFaiure(), 1);
+}
+
+TEST_F(Outcomes, AClockThatLandsExactlyOnZeroLosesAndCallsOffCharges) {
+    Launch();
+    mission.levelTime = 2 * engine::Time::Get().Delta();
+    Start();
+    EXPECT_FLOAT_EQ(Missions().CurrentVigilanceTime(), 0.5f);
+    RunFrames(2);
+    EXPECT_THAT(ends, ElementsAre(Lost));
+    EXPECT_THAT(Living(), Each(Field(&Animal::gameEnd, true)));
+}
+
+TEST_F(Outcomes, TimeDoesNotLoseAHuntInWhichAnAnimalMayCharge) {
+    mission.attackPlayerValue = 100;
+    mission.levelTime = 0.5f;
+    Start();
+    RunSeconds(1.5);
+    EXPECT_EQ(Outcome(), Playing);
+}
+
+TEST_F(Outcomes, ALateKillWinsUntilTheLossIsAnnouncedAndNotAfter) {
+    mission.goal = 1;
+    for (const bool isAnnounced : {false, true}) {
+        ends.clear();
+        Start();
+        Missions().SetLevelEnd(Lost, 1);
+        RunSeconds(isAnnounced ? 1.1 : 0.9);
+        Kill();
+        RunSeconds(0.2);
+        EXPECT_THAT(ends, ElementsAre(isAnnounced ? Lost : Won));
+        EXPECT_EQ(Outcome(), ends.at(0));
+        GameManger::Instance()->UnloadResources();
+    }
+}
+
+TEST_F(Outcomes, AContinueKeepsTheKillsAndARetryDoesNot) {
+    Start();
+    Kill();
+    for (const bool isContinue : {true, false}) {
+        GameManger::Instance()->UnloadResources();
+        Profile::SetUseAgain(isContinue);
+        Start();
+        EXPECT_EQ(Missions().CurrentGoalNum(), isContinue ? 1 : 0);
+        EXPECT_EQ(StringUtil::GetHaveDoneObjectInfo(Missions()),
+                  isContinue ? "Kill 1 Gemsbok\n" : "");
+    }
+}
+
+TEST_F(Outcomes, EnoughMedalsUnlockTheNextRegionUnlessTheMissionIsARandomOne) {
+    mission.goal = 1;
+    Launch();
+    Profile::SetHaveStarCount("Advanced", DataManager::GetRegionData("Advanced")->unlockStarNum);
+    for (const auto mode :
+         {LevelData::MissionMode::RandomMode, LevelData::MissionMode::LevelMode}) {
+        mission.missionMode = mode;
+        Start();
+        Kill();
+        RunSeconds(2.1);
+        EXPECT_EQ(Profile::GetCurrentRegionState("Expert"),
+                  mode == LevelData::MissionMode::LevelMode);
+        GameManger::Instance()->UnloadResources();
+    }
+    EXPECT_FALSE(Profile::GetCurrentRegionState("Master"));
+}
+
+TEST_F(Outcomes, RewardsAreRoundedUpPartByPart) {
+    const struct {
+        LevelState end;
+        std::vector<Regions> kills;
+        bool isDoubled;
+        int total;
+    } cases[] = {
+        {Won, {{"Heart"}}, false, 130 + 65 + 6},
+        {Lost, {{"Heart"}}, false, 26 + 13 + 2},
+        {Lost, {}, false, 0},
+        {Won,
+         {{"Heart", "Heart", "Lung"}, {"Heart"}, {"Brain"}},
+         true,
+         2 * (130 + 65 + 11 + 3 + 6)},
+    };
+    mission.bounsValue = 130;
+    mission.goal = mission.minSpwanCount = 4;
+    Launch();
+    DataManager::GetWeaponTableData("Rifle_1_A")->SetBaseData([] {
+        WeaponData rifle = DataManager::GetWeaponTableData("Rifle_1_A")->BaseData();
+        rifle.Quality = 0.5f;
+        return rifle;
+    }());
+
+    for (const auto& [end, kills, isDoubled, total] : cases) {
+        Start();
+        for (const auto& regions : kills) Kill(regions);
+        Missions().SetLevelEnd(end, 1);
+        Profile::SetDoubleCashState(isDoubled);
+        const int cash = Profile::GetCurrentCoinsOne();
+        EXPECT_EQ(Missions().GetReward(), total);
+        EXPECT_EQ(Profile::GetCurrentCoinsOne(), cash + total);
+        GameManger::Instance()->UnloadResources();
+    }
+}
+
+TEST_F(Outcomes, AnExplosionStrikesNoOrganButCountsAndPays) {
+    mission.goal = 1;
+    mission.bounsValue = 100;
+    Start();
+    Animal& victim = *Living().at(0);
+    victim.NotifyHit();
+    victim.SpecialProcessingHit();
+    EXPECT_EQ(Outcome(), Won);
+    EXPECT_EQ(Missions().GetReward(), 100);
+}
+
+using KillCamera = MissionTest;
+
+TEST_F(KillCamera, ShowsTheWinningShotAndHoldsOffTheClock) {
+    mission.levelTime = 0.2f;
+    Start();
+    Kill();
+    EXPECT_EQ(Missions().CurrentGoalNum(), 1);
+    Kill();
+    EXPECT_EQ(Missions().CurrentGoalNum(), 1);
+    RunSeconds(12);
+    EXPECT_THAT(ends, ElementsAre(Won));
+}
+
+}  // namespace
+}  // namespace kestrova

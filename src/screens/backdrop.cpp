@@ -1,0 +1,9 @@
+#include "screens/backdrop.h"
+
+namespace kestrova {
+
+void ShowBackdrop(Backdrop) {}
+
+void StopBlurringBackdrop() {}
+
+}  // namespace kestrova

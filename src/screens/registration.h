@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kestrova {
+
+void RegisterSharedScreenComponents();
+
+}  // namespace kestrova

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "tutorial/guide_manager.h"
+
+namespace kestrova {
+
+struct LevelData;
+
+/// The game's tutorial. The menu scene and every mission scene have one of their own.
+class MainGuideManager final : public GuideManager {
+public:
+    // The first hunt.
+    class WaitStart;
+    class TargetShow;
+    class FingerMove;
+    class ShotTarget;
+    class ShotNextTarget;
+    class BaseGuideSuccess;
+    class BaseGuideFail;
+
+    // The way through the menus to the second hunt.
+    class SecondStart;
+    class SecondShowMission;
+    class UpgradeWeaponTips;
+    class UpgradeWeapon;
+    class UpgradeWeaponBack;
+    class ShowMissionGoodLuck;
+    class SecondGoHunting;
+
+    // The rifle and the goggles.
+    class RifleGuideBuyTips;
+    class BuyRifle;
+    class EquipRifle;
+    class RifleSight;
+    class UseThermalVision;
+    class OpenSight;
+
+    // Single tips.
+    class AutoShotingGuide;
+    class AttackGuide;
+    class AnestheticTips;
+    class BatteryUseTips;
+    class SelectBountyHuntingTips;
+
+    /// Null in a scene without one.
+    static MainGuideManager* Instance() { return instance_; }
+
+    /// Whether this mission teaches something that is still to learn, and so must not be lost.
+    /// `levelData` may be null.
+    static bool MustSuccess(const LevelData* levelData);
+
+    void OnWake() override;
+
+private:
+    void Init() override;
+
+    static inline Ref<MainGuideManager> instance_;
+};
+
+/// The scene's tutorial as the screens use it. In a scene without one, nothing ever runs.
+///
+///     Tutorial::Start<MainGuideManager::WaitStart>();
+namespace Tutorial {
+
+inline bool IsRunning() {
+    return MainGuideManager::Instance() && MainGuideManager::Instance()->isGuideIng;
+}
+
+/// Whether this step was started last, ended or not.
+template <class Step>
+bool IsAt() {
+    return MainGuideManager::Instance() && MainGuideManager::Instance()->GuideState<Step>();
+}
+
+template <class Step>
+void Start() {
+    if (auto* manager = MainGuideManager::Instance()) manager->StartGuide<Step>();
+}
+
+/// After `waitTime` game seconds.
+template <class Step>
+void Start(float waitTime) {
+    if (auto* manager = MainGuideManager::Instance()) manager->StartGuide<Step>(waitTime);
+}
+
+template <class Step>
+void End() {
+    if (auto* manager = MainGuideManager::Instance()) manager->EndGuide<Step>();
+}
+
+template <class Step>
+void EndIfAt() {
+    if (IsAt<Step>()) End<Step>();
+}
+
+}  // namespace Tutorial
+}  // namespace kestrova

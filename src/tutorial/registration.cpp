@@ -1,0 +1,11 @@
+#include "tutorial/registration.h"
+
+#include "tutorial/main_guide_manager.h"
+
+namespace kestrova {
+
+void RegisterTutorialComponents() {
+    engine::ComponentRegistry::Get().Add<MainGuideManager>("MainGuideManager");
+}
+
+}  // namespace kestrova

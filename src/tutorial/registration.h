@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kestrova {
+
+void RegisterTutorialComponents();
+
+}  // namespace kestrova

@@ -13,7 +13,10 @@
 #include "framework/registration.h"
 #include "hunter/registration.h"
 #include "missions/registration.h"
+#include "profile/one_time_flags.h"
 #include "profile/registration.h"
+#include "screens/registration.h"
+#include "tutorial/registration.h"
 
 namespace kestrova {
 namespace {
@@ -34,6 +37,8 @@ void SetUpGame() {
     RegisterAnimalComponents();
     RegisterHunterComponents();
     RegisterMissionComponents();
+    RegisterSharedScreenComponents();
+    RegisterTutorialComponents();
     RegisterDeveloperComponents();
     RegisterDesktopComponents();
 
@@ -49,6 +54,7 @@ void SetUpGame() {
 
 void StartGame(std::string scene) {
     SetUpGame();
+    OneTimeFlags::guideEnable = true;
     engine::SceneLoader::Get().Load(std::move(scene));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
 #include <string>
+
+#include <fmt/format.h>
 
 namespace kestrova {
 

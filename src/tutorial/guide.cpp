@@ -1,9 +1,9 @@
 #include "tutorial/guide.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "profile/stored_value.h"
 #include "tutorial/guide_manager.h"

@@ -8,8 +8,8 @@ namespace kestrova {
 bool MainGuideManager::MustSuccess(const LevelData* levelData) {
     using Profile = PlayerDataManager;
     if (!levelData) return false;
-    if (levelData->levelName == Profile::RifleHelpName) return !Profile::GetRifleGuideState();
-    return levelData->levelName == Profile::ThremalHelpName && !Profile::GetThermalGuideState();
+    if (levelData->LevelName == Profile::RifleHelpName) return !Profile::GetRifleGuideState();
+    return levelData->LevelName == Profile::ThremalHelpName && !Profile::GetThermalGuideState();
 }
 
 void MainGuideManager::OnWake() {

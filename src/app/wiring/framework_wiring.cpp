@@ -5,6 +5,8 @@
 #include "profile/audio_manager.h"
 #include "profile/host/host_calls.h"
 #include "profile/player_data_manager.h"
+#include "screens/menus/top_bar.h"
+#include "tutorial/main_guide_manager.h"
 
 namespace kestrova {
 namespace {
@@ -32,6 +34,10 @@ class FrameworkWiring final : public FrameworkServices {
     void SetAmbientColor(bool open) override {
         if (LightCullMask::Instance()) LightCullMask::Instance()->SetAmbientColor(open);
     }
+    void EnterTopMenu(std::string_view name, const Arguments&) override {
+        if (auto* bar = UITopMenuObject::Instance()) bar->Enter(name);
+    }
+    bool IsGuideRunning() override { return Tutorial::IsRunning(); }
 };
 
 }  // namespace

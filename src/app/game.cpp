@@ -7,14 +7,17 @@
 #include "app/wiring/wiring.h"
 #include "content/assets/download_manager.h"
 #include "content/registration.h"
+#include "desktop/key_map.h"
 #include "desktop/registration.h"
 #include "devtools/registration.h"
+#include "engine/core/system.h"
 #include "engine/scene/scene_loader.h"
 #include "framework/registration.h"
 #include "hunter/registration.h"
 #include "missions/registration.h"
 #include "profile/one_time_flags.h"
 #include "profile/registration.h"
+#include "screens/hunt/registration.h"
 #include "screens/registration.h"
 #include "tutorial/registration.h"
 
@@ -39,6 +42,7 @@ void SetUpGame() {
     RegisterMissionComponents();
     RegisterSharedScreenComponents();
     RegisterTutorialComponents();
+    RegisterHuntScreenComponents();
     RegisterDeveloperComponents();
     RegisterDesktopComponents();
 
@@ -55,6 +59,9 @@ void SetUpGame() {
 void StartGame(std::string scene) {
     SetUpGame();
     OneTimeFlags::guideEnable = true;
+
+    // A development build reads the mouse and the keyboard for itself.
+    if (!engine::System::Get().Info().isDevelopmentBuild) KeyMap::Install();
     engine::SceneLoader::Get().Load(std::move(scene));
 }
 

@@ -27,6 +27,10 @@ void AddInputCommands(Driver& driver) {
     Hands& hands = driver.hands;
 
     interpreter.AddCommand("key", [&](Words& words) { hands.Strike(TakeKey(words)); });
+    interpreter.AddCommand("wheel", [&](Words& words) {
+        driver.simulation.Input().TurnWheel(words.TakeNumber("NOTCHES"));
+        driver.simulation.RunFrames();
+    });
     interpreter.AddCommand("tap", [&](Words& words) {
         hands.Tap(words.Left() > 1 ? TakePoint(words) : CenterOf(words.Take("NAME")));
     });

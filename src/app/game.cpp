@@ -19,6 +19,7 @@
 #include "profile/registration.h"
 #include "screens/hunt/registration.h"
 #include "screens/registration.h"
+#include "screens/store/registration.h"
 #include "tutorial/registration.h"
 
 namespace kestrova {
@@ -41,6 +42,7 @@ void SetUpGame() {
     RegisterHunterComponents();
     RegisterMissionComponents();
     RegisterSharedScreenComponents();
+    RegisterStoreComponents();
     RegisterTutorialComponents();
     RegisterHuntScreenComponents();
     RegisterDeveloperComponents();

@@ -1,0 +1,279 @@
+#include "screens/store/gear_preview.h"
+
+#include "content/assets/weapon_factory.h"
+#include "engine/animation/tween.h"
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rects.h"
+#include "engine/ui/root.h"
+#include "engine/ui/touch_router.h"
+#include "framework/core/layers.h"
+#include "profile/owned_gear.h"
+
+namespace kestrova {
+namespace {
+
+using engine::Camera;
+using engine::Rect;
+namespace tween = engine::tween;
+
+/// From the model to the camera: as a rule, and during an inspection.
+constexpr Vec3 weaponLookDir{-1.124f, 0.5622f, -0.23f};
+constexpr Vec3 showWeaponLookDir{-1.124f, 0.5622f, 0};
+constexpr Vec3 cameraAngel{29.8f, 90, 0};
+
+constexpr float kFramingSeconds = 0.6f;
+constexpr float kFocusSeconds = 1;
+constexpr engine::Easing kEasing = engine::Easing::OutQuad;
+constexpr float kLongestTapPixels = 20;
+
+void MoveCamera(const Vec3& position, float seconds) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    tween::MoveTo(camera->Object(), position, seconds, kEasing);
+    tween::RotateTo(camera->Object(), cameraAngel, seconds, kEasing);
+}
+
+/// How much nearer the camera comes for a model of this length, from -1 to 1.
+float Closeness(float length) {
+    constexpr float kUsualAspect = 1.67f;
+    constexpr float kUsualLength = 1.3f;
+    const float fitting =
+        std::clamp(engine::Screen::Get().Aspect() / kUsualAspect, 0.6f, 1.6f) * kUsualLength;
+    return std::clamp((fitting - length) / fitting, -1.0f, 1.0f);
+}
+
+/// The widget's rectangle in half screens from the middle; none outside an interface.
+std::optional<Rect> PlaceOnScreen(const SceneObject& widget) {
+    engine::ui::ArrangeNow(widget);
+    const auto* root = widget.GetComponentInParents<engine::ui::Root>();
+    const std::optional<Rect> frame = engine::ui::FrameOf(widget);
+    if (!root || !frame || !engine::ui::HasArea(*frame)) return std::nullopt;
+
+    const Rect pixels = engine::ui::Transformed(*frame, root->LocalToScreen(widget));
+    const Vec2 half = engine::Screen::Get().Size() / 2.0f;
+    return Rect::FromCorners(pixels.Min() / half - 1.0f, pixels.Max() / half - 1.0f);
+}
+
+/// Where the camera sees `model` in the middle of `place` and inside it, no nearer than from `eye`.
+Vec3 EyeThatFits(const engine::Bounds& model, const Rect& place, const Camera& camera,
+                 const Vec3& eye) {
+    const Quat rotation = engine::FromEuler(cameraAngel);
+    const Quat toView = glm::conjugate(rotation);
+    const float slope = std::tan(camera.fieldOfView * engine::kDegreesToRadians / 2);
+    const Vec2 slopes(slope * camera.Aspect(), slope);
+
+    const Vec2 needed =
+        Vec2(model.Transformed(glm::mat4_cast(toView)).Size()) / (place.Size() * slopes);
+    const float depth = std::max({(toView * (model.Center() - eye)).z, needed.x, needed.y});
+    return model.Center() - rotation * Vec3(place.Center() * slopes * depth, depth);
+}
+
+bool HitsModel(const Vec2& pixel) {
+    const Camera* camera = Camera::Main();
+    return camera &&
+           engine::Physics::Get().Raycast(camera->ScreenRay(pixel),
+                                          camera->farPlane - camera->nearPlane, {layer::kWeapon});
+}
+
+}  // namespace
+
+float GetWeaponLen(const SceneObject& weaponObject) {
+    const auto* collider = weaponObject.GetComponent<engine::Collider>();
+    if (!collider) return -1;
+    const Vec3 size = collider->WorldBounds().Size();
+    return std::max({size.x, size.y, size.z});
+}
+
+void UIShowWeaponModel::Describe(Description<UIShowWeaponModel>& type) {
+    type.Field("smoothOrbitSpeed", &UIShowWeaponModel::smoothOrbitSpeed);
+}
+
+void UIShowWeaponModel::CreateWeapon(const WeaponTableData& weaponTableData, const Vec3& position,
+                                     const Vec3& angle, float scale, bool isPlay) {
+    Build(weaponTableData, position, angle, scale);
+    AdjustCameraPosition(weaponLookDir, position, stage.Get());
+    UpdatePart(CurrentShowWeaponName(), isPlay);
+}
+
+void UIShowWeaponModel::OnlyCreateWeapon(const WeaponTableData& weaponTableData,
+                                         const Vec3& position, const Vec3& angle, float scale) {
+    Build(weaponTableData, position, angle, scale);
+    UpdatePart(CurrentShowWeaponName(), false);
+}
+
+void UIShowWeaponModel::Build(const WeaponTableData& table, const Vec3& position, const Vec3& angle,
+                              float scale) {
+    if (mWeaponTableData != &table) DestroyWeapon();
+    mWeaponTableData = &table;
+    weaponPosition = position;
+
+    if (!mCurrentShowWeapon) {
+        const std::string& name = table.CurrentData().weaponName;
+        const auto model = WeaponFactroy::Instance().LoadAsset(name);
+        if (!model) return Log::Warning("There is no model \"{}\" to show", name);
+        mCurrentShowWeapon = &engine::Instantiate(*model);
+    }
+
+    // A move that another screen began would carry it off again.
+    tween::Stop(*mCurrentShowWeapon);
+    mCurrentShowWeapon->SetLocalPose(position, engine::FromEuler(angle), Vec3(scale));
+    mCurrentShowWeapon->SetActive(true);
+    UpdateWeaponPartTransfrom();
+}
+
+void UIShowWeaponModel::UpdateWeaponPartTransfrom() {
+    const auto anchor = [this](std::string_view name, std::string_view reportedAs) {
+        if (SceneObject* found = mCurrentShowWeapon->Find(name)) return found;
+        Log::Warning("Weapon {} Position null!!!!", reportedAs);
+        return mCurrentShowWeapon.Get();
+    };
+    muzzle_.anchor = anchor("muzzleParent", "muzzle");
+    sight_.anchor = anchor("sightParent", "sight");
+    magazine_.anchor = anchor("magazineParent", "magazine");
+    BarrelParentTransform = anchor("barrelParent", "muzzle");
+    GunStockParentTransform = anchor("gunStockParent", "magazine");
+}
+
+void UIShowWeaponModel::SetWeaponActive(bool isActive) {
+    if (mCurrentShowWeapon) mCurrentShowWeapon->SetActive(isActive);
+}
+
+void UIShowWeaponModel::DestroyWeapon() {
+    for (VisiblePart* part : {&muzzle_, &magazine_, &sight_}) part->Forget();
+    if (mCurrentShowWeapon) mCurrentShowWeapon->Destroy();
+    mCurrentShowWeapon = nullptr;
+    mWeaponTableData = nullptr;
+}
+
+std::string UIShowWeaponModel::CurrentShowWeaponName() const {
+    return mWeaponTableData ? mWeaponTableData->BaseData().tableName : "";
+}
+
+void UIShowWeaponModel::UpdatePart(std::string_view name, bool isPlay) {
+    UpdatePart(OwnedGear::GetWeaponState(name), isPlay);
+}
+
+void UIShowWeaponModel::UpdatePart(std::int64_t state, bool isPlay) {
+    if (!mCurrentShowWeapon) return;
+    for (VisiblePart* part : {&muzzle_, &magazine_, &sight_}) {
+        part->Fit(*mCurrentShowWeapon, *mWeaponTableData, {state}, isPlay);
+    }
+}
+
+SceneObject* UIShowWeaponModel::FocusOf(int type) const {
+    using enum WeaponData::WeaponDataType;
+    if (!mCurrentShowWeapon) return nullptr;
+    switch (type) {
+        case WeaponData::KindOf(DamageUpgrade):
+        case WeaponData::KindOf(CapacityUpgrade): return magazine_.anchor.Get();
+        case WeaponData::KindOf(StabilityUpgrade): return GunStockParentTransform.Get();
+        case WeaponData::KindOf(ZoomUpgrade): return sight_.anchor.Get();
+        case WeaponData::KindOf(QualityUpgrade): return BarrelParentTransform.Get();
+        default: return nullptr;
+    }
+}
+
+Vec3 UIShowWeaponModel::GetWeaponBodyPosition(int type) const {
+    const SceneObject* focus = FocusOf(type);
+    return focus ? focus->Position() : weaponPosition;
+}
+
+void UIShowWeaponModel::MoveWeaponPartPosition(int type) {
+    Vec3 eye = weaponPosition + weaponLookDir - currentAdjust;
+    if (const SceneObject* focus = FocusOf(type)) {
+        eye += focus->Position() - mCurrentShowWeapon->Position();
+    }
+    MoveCamera(eye, kFocusSeconds);
+}
+
+void UIShowWeaponModel::StopCameraTween() {
+    if (const Camera* camera = Camera::Main()) tween::Stop(camera->Object());
+}
+
+void UIShowWeaponModel::AdjustCameraPosition(const Vec3& direction, const Vec3& position,
+                                             const SceneObject* onStage) {
+    Vec3 eye = position + direction;
+    if (const auto* collider =
+            mCurrentShowWeapon ? mCurrentShowWeapon->GetComponent<engine::Collider>() : nullptr) {
+        eye -= Closeness(GetWeaponLen(*mCurrentShowWeapon)) * engine::Normalized(direction);
+
+        const std::optional<Rect> place = onStage ? PlaceOnScreen(*onStage) : std::nullopt;
+        if (const Camera* camera = Camera::Main(); camera && place) {
+            eye = EyeThatFits(collider->WorldBounds(), *place, *camera, eye);
+        }
+        currentAdjust = position + direction - eye;
+    }
+    MoveCamera(eye, kFramingSeconds);
+}
+
+void UIShowWeaponModel::MoveModel(const Vec3& position, const Vec3& angles,
+                                  const Vec3& lookDirection, const SceneObject* onStage) {
+    if (!mCurrentShowWeapon) return;
+    SceneObject& model = *mCurrentShowWeapon;
+
+    // It is measured as it will stand, however the player has turned it.
+    const Vec3 from = model.LocalPosition();
+    const Quat turned = model.LocalRotation();
+    model.SetLocalPose(position, engine::FromEuler(angles), model.LocalScale());
+    AdjustCameraPosition(lookDirection, position, onStage);
+    model.SetLocalPose(from, turned, model.LocalScale());
+
+    tween::MoveTo(model, position, kFramingSeconds, kEasing);
+    tween::RotateTo(model, angles, kFramingSeconds, kEasing);
+}
+
+void UIShowWeaponModel::SetSmooth(LookWeaponState state) {
+    currentState = state;
+    tap_.reset();
+}
+
+void UIShowWeaponModel::InitSmoothFinger(const Vec3& pos, const Vec3& angels) {
+    currentState = LookWeaponState::SHOW_STATE;
+    orbit_ = ModelOrbit(angels);
+    MoveModel(pos, angels, showWeaponLookDir, nullptr);
+}
+
+void UIShowWeaponModel::StopSmooth(const Vec3& pos, const Vec3& angels) {
+    currentState = LookWeaponState::WAIT_STATE;
+    MoveModel(pos, angels, weaponLookDir, stage.Get());
+}
+
+void UIShowWeaponModel::Release() {
+    OnSmoothStart = nullptr;
+    OnSmoothEnd = nullptr;
+    stage = nullptr;
+    StopCameraTween();
+}
+
+void UIShowWeaponModel::OnFrame() {
+    if (currentState == LookWeaponState::NONE || !mCurrentShowWeapon) return;
+
+    const bool isInspecting = currentState == LookWeaponState::SHOW_STATE;
+    if (isInspecting) orbit_.Turn(*mCurrentShowWeapon, smoothOrbitSpeed);
+    Click3DEvent(isInspecting);
+}
+
+void UIShowWeaponModel::Click3DEvent(bool isReturn) {
+    const engine::Input& input = engine::Input::Get();
+    for (const engine::Touch& touch : input.Touches()) {
+        if (!tap_ && touch.phase == engine::Touch::Phase::Began &&
+            !engine::ui::TouchRouter::Get().HoldsFinger(touch.id) && HitsModel(touch.position)) {
+            tap_ = touch;
+        }
+    }
+    if (!tap_) return;
+
+    const engine::Touch* touch = input.FindTouch(tap_->id);
+    if (touch && !touch->IsOver()) return;
+    const Vec2 start = std::exchange(tap_, std::nullopt)->position;
+    if (!touch || !HitsModel(touch->position)) return;
+
+    // During an inspection a longer way is a drag, which has turned the model.
+    if (isReturn && glm::distance(start, touch->position) >= kLongestTapPixels) return;
+    if (const auto callback = isReturn ? OnSmoothEnd : OnSmoothStart) callback();
+}
+
+}  // namespace kestrova

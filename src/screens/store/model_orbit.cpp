@@ -1,0 +1,54 @@
+#include "screens/store/model_orbit.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/touch_router.h"
+#include "framework/core/screen_metrics.h"
+
+namespace kestrova {
+namespace {
+
+/// For a pixel of the standard screen.
+constexpr float kDegreesPerPixel = 0.5f;
+constexpr float kPitchRange = 25;
+
+}  // namespace
+
+void ModelOrbit::Turn(SceneObject& model, float speed) {
+    const engine::Input& input = engine::Input::Get();
+    if (fingerId && !input.FindTouch(*fingerId)) fingerId.reset();
+    for (const engine::Touch& touch : input.Touches()) {
+        if (!engine::ui::TouchRouter::Get().HoldsFinger(touch.id)) Follow(touch, model);
+    }
+
+    const float step = engine::Time::Get().Delta() * speed;
+    angles_.x = engine::LerpAngle(angles_.x, targetPitch, step);
+    angles_.y = engine::Lerp(angles_.y, targetYaw, step);
+    model.SetLocalEulerAngles(angles_);
+}
+
+void ModelOrbit::Follow(const engine::Touch& touch, const SceneObject& model) {
+    if (!fingerId) {
+        fingerId = touch.id;
+        preTouch = touch.position;
+        targetPitch = angles_.x;
+        targetYaw = angles_.y;
+    }
+    if (fingerId != touch.id) return;
+
+    const Vec2 turn =
+        (touch.position - preTouch) * kDegreesPerPixel * MyGlobalDefine::GetScreenScaleRec();
+    preTouch = touch.position;
+    targetYaw -= turn.x;
+
+    // The end of the model that lies on the finger's side follows it.
+    const engine::Camera* camera = engine::Camera::Main();
+    const bool isRightOfModel =
+        camera && camera->WorldToScreen(model.Position()).x < touch.position.x;
+    targetPitch += (model.Forward().z > 0) == isRightOfModel ? turn.y : -turn.y;
+    targetPitch = std::clamp(targetPitch, orginPitch - kPitchRange, orginPitch + kPitchRange);
+
+    if (touch.IsOver()) fingerId.reset();
+}
+
+}  // namespace kestrova

@@ -124,14 +124,16 @@ void Player::FinishAttackState() {
 }
 
 Routine Player::ReturnToHuntingScreen() {
-    // A switch is dropped while the counter's screen is still coming in.
-    do {
+    // A switch is dropped while the counter's screen is still coming in, so keep asking.
+    for (;;) {
         co_await engine::NextFrame();
-    } while (UIManager::Instance() && UIManager::Instance()->IsInTransition());
-
-    UIManager* screens = UIManager::Instance();
-    if (screens && screens->CurrentStateName() == "GamInAttackObject" && !IsAttackState) {
-        screens->GoNext("GameInObject");
+        UIManager* screens = UIManager::Instance();
+        if (!screens || IsAttackState) co_return;
+        if (screens->CurrentStateName() == "GamInAttackObject") {
+            screens->GoNext("GameInObject");
+        } else if (!screens->IsInTransition()) {
+            co_return;
+        }
     }
 }
 

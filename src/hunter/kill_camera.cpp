@@ -32,6 +32,9 @@ constexpr float kFlashDepth = 0.007f;
 constexpr float kSpin = 500;
 constexpr float kFlightSpinGain = 2.5f;
 
+/// Further from the camera than this it would be a speck, so it is drawn as large as it is here.
+constexpr float kLifeSizeReach = 0.6f;
+
 // The camera beside the muzzle, in the bullet's space, and how it drifts from there.
 constexpr Vec3 kCameraOffset{-0.1795723f, 0.1843778f, -0.04476035f};
 constexpr Vec3 kCameraAngles{35.99574f, 49.87669f, 0.1482818f};
@@ -290,6 +293,8 @@ void KillCamera::MoveBullet(const Vec3& position, float spinDegrees) {
     bulletPosition_ = position;
     if (!bulletGameObject) return;
     bulletGameObject->SetPosition(position);
+    bulletGameObject->SetLocalScale(
+        Vec3(std::max(glm::distance(position, camera_.Position()) / kLifeSizeReach, 1.0f)));
     if (!isPelletCloud_) bulletGameObject->Rotate({0, 0, spinDegrees});
 }
 

@@ -42,6 +42,15 @@ ShowCaseSwing::ShowCaseSwing(const ShowCase& marker, const Animal& animal)
 
     const float reach = std::hypot(kStandOff * animal.Radius, kLookHeight * animal.ColliderHeight);
     mLookOffset = {0, kEyeHeight * animal.ColliderHeight, reach};
+
+    // The top of the picture is about level with the eye, so back away until the antlers are in it.
+    engine::Bounds model;
+    for (const auto* skin : animal.Object().GetComponentsInChildren<engine::Renderer>()) {
+        model.Add(skin->WorldBounds());
+    }
+    if (const float top = model.max.y - mlookPosition.y; top > mLookOffset.y && mLookOffset.y > 0) {
+        mLookOffset *= top / mLookOffset.y;
+    }
 }
 
 void ShowCaseSwing::Update(SceneObject& camera, float seconds) {

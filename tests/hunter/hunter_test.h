@@ -13,6 +13,7 @@
 #include "hunter/animal_answers.h"
 #include "hunter/player.h"
 #include "hunter/services.h"
+#include "missions/game_manager.h"
 
 namespace kestrova {
 
@@ -20,6 +21,7 @@ namespace kestrova {
 struct FakeMission : HunterServices, HunterAnswers {
     const LevelData* CurrentMission() override { return &level; }
     const LevelData* CurrentLevelData() override { return &level; }
+    engine::Curve BulletMotionCurve() override { return GameManger::Instance()->BulletMotionCurve; }
     bool MustSuccess(const LevelData&) override { return mustSucceed; }
     bool isNeedStartLastCamera(const AnimalData&, const ShotInfo&) override { return killDecides; }
     int NumButton() override { return 2; }

@@ -32,6 +32,7 @@ public:
 private:
     std::shared_ptr<Material> material_;
     std::shared_ptr<RenderTexture> trail_;
+    std::int64_t lastFrame_ = 0;
 };
 
 }  // namespace engine

@@ -131,6 +131,7 @@ KillCamera::KillCamera(PlayerCamera& rig, Animal& victim, const Vec3& wound)
     LineUp();
     bulletAllTime = std::clamp(glm::distance(BulletStartPosition, wound) / kFlightSpeed,
                                kShortestFlight, kLongestFlight);
+    Launch();
 
     if (motionBlur) {
         motionBlur->blurAmount = 0;
@@ -168,6 +169,8 @@ void KillCamera::LineUp() {
 
 bool KillCamera::Update() {
     const engine::Time& time = engine::Time::Get();
+
+    // The frame of the shot still runs at full speed.
     if (time.Frame() == firstFrame_) return true;
 
     const float realSeconds = time.RealDelta();
@@ -176,7 +179,6 @@ bool KillCamera::Update() {
     ramp_.Update(realSeconds);
 
     switch (phase_) {
-        case Phase::SetUp: Launch(); break;
         case Phase::Leaving: UpdateLeaving(time.Delta(), realSeconds); break;
         case Phase::Flying: hasArrived_ ? Arrive() : UpdateFlight(realSeconds); break;
         case Phase::HandOver: StartSettling(); break;
@@ -186,8 +188,6 @@ bool KillCamera::Update() {
 }
 
 void KillCamera::Launch() {
-    // The firing pose has been shown by now, and has moved the muzzle.
-    LineUp();
     for (SceneObject* object : {LastShowEffectObject.Get(), bulletGameObject.Get()}) {
         if (!object) continue;
         object->SetActive(true);
@@ -197,7 +197,6 @@ void KillCamera::Launch() {
         if (auto* cloud = object->GetComponent<ShotGunBullets>()) cloud->InitBullets(bulletAllTime);
     }
     Sounds().PlaySound(AudioManager::BulletTime);
-    phase_ = Phase::Leaving;
 }
 
 void KillCamera::UpdateLeaving(float seconds, float realSeconds) {

@@ -47,7 +47,7 @@ public:
     std::vector<Ref<Animal>> CurrentHitAnimalList;
 
 private:
-    enum class Phase { SetUp, Leaving, Flying, HandOver, Settling };
+    enum class Phase { Leaving, Flying, HandOver, Settling };
 
     void InitBullet();
     void LineUp();
@@ -70,7 +70,7 @@ private:
     float animalRadius_;
     Vec3 cameraStartLastShowPosition;
 
-    Phase phase_ = Phase::SetUp;
+    Phase phase_ = Phase::Leaving;
     std::int64_t firstFrame_;
     TimeScaleRamp ramp_;
     float realTime = 0;

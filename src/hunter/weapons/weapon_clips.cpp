@@ -30,6 +30,11 @@ void WeaponClips::RewindAnim(WeaponAnimType type, float speed) {
     if (current_) current_->SetNormalizedTime(1);
 }
 
+void WeaponClips::Freeze(WeaponAnimType type) {
+    PlayAnim(type, 0, engine::WrapMode::Once);
+    if (current_) mAnimation->Sample();
+}
+
 void WeaponClips::StopAnim() {
     if (!IsCurrentPlaying()) return;
     current_->wrap = engine::WrapMode::Once;

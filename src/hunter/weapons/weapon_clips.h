@@ -39,8 +39,8 @@ public:
     /// From its end, backward.
     void RewindAnim(WeaponAnimType type, float speed);
 
-    /// Shows its first frame until something else is played.
-    void Freeze(WeaponAnimType type) { PlayAnim(type, 0, engine::WrapMode::Once); }
+    /// Shows its first frame, at once and until something else is played.
+    void Freeze(WeaponAnimType type);
 
     /// The first jumps to the clip's end; the second leaves the pose as it is.
     void StopAnim();

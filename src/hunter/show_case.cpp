@@ -17,6 +17,9 @@ constexpr float kStandOff = 2;
 constexpr float kLookHeight = 0.62f;
 constexpr float kEyeHeight = 1.8f;
 
+/// Metres.
+constexpr float kHeadroom = 0.15f;
+
 }  // namespace
 
 void ShowCase::Describe(Description<ShowCase>& type) {
@@ -43,14 +46,12 @@ ShowCaseSwing::ShowCaseSwing(const ShowCase& marker, const Animal& animal)
     const float reach = std::hypot(kStandOff * animal.Radius, kLookHeight * animal.ColliderHeight);
     mLookOffset = {0, kEyeHeight * animal.ColliderHeight, reach};
 
-    // The top of the picture is about level with the eye, so back away until the antlers are in it.
+    // The top of the picture is about level with the eye, so rise until the antlers are in it.
     engine::Bounds model;
     for (const auto* skin : animal.Object().GetComponentsInChildren<engine::Renderer>()) {
         model.Add(skin->WorldBounds());
     }
-    if (const float top = model.max.y - mlookPosition.y; top > mLookOffset.y && mLookOffset.y > 0) {
-        mLookOffset *= top / mLookOffset.y;
-    }
+    mlookPosition.y = std::max(mlookPosition.y, model.max.y + kHeadroom - mLookOffset.y);
 }
 
 void ShowCaseSwing::Update(SceneObject& camera, float seconds) {

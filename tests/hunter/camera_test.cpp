@@ -111,7 +111,9 @@ TEST_F(CameraRig, TheShowCaseSwingsRoundTheTargetAndHandsBackToThePath) {
     Build("{position: [0, 0, 30], ShowCase: , children: [{name: Eye, position: [5, 0, 0]}]}");
     Rig().StartShowCase();
     ASSERT_EQ(Animal::ALL().size(), 1u);
-    const auto bearing = [] { return MathUtil::Heading(Rig().Object().Position() - Vec3(0, 0, 30)); };
+    const auto bearing = [] {
+        return MathUtil::Heading(Rig().Object().Position() - Vec3(0, 0, 30));
+    };
 
     EXPECT_NEAR(bearing(), 90, 0.1f);
     RunSeconds(6);

@@ -33,8 +33,10 @@ TEST_F(Firearm, EachActionFiresItsRoundsAndComesBackToTheEye) {
         int rounds;
         std::vector<WeaponState> states;
     } cases[] = {
-        {"Rifle_1_A", 1, {OneShot, Rechamber}}, {"Rifle_4_A", 1, {OneShot}},
-        {"AR_1_A", 1, {MoreShot}},              {"AR_2_A", 3, {MoreShot}},
+        {"Rifle_1_A", 1, {OneShot, Rechamber}},
+        {"Rifle_4_A", 1, {OneShot}},
+        {"AR_1_A", 1, {MoreShot}},
+        {"AR_2_A", 3, {MoreShot}},
         {"Special_2_A", 0, {OneShot, Load}},
     };
     for (const auto& row : cases) {

@@ -19,7 +19,8 @@ void MotionBlur::Render(const RenderTexture& source, RenderTexture& destination)
 
         // The trail fades over frames that were not drawn, too.
         const auto frames = static_cast<float>(std::max<std::int64_t>(frame - lastFrame_, 1));
-        material_->SetFloat("_Share", 1 - std::pow(std::clamp(blurAmount, 0.0f, kMostBlur), frames));
+        material_->SetFloat("_Share",
+                            1 - std::pow(std::clamp(blurAmount, 0.0f, kMostBlur), frames));
         graphics.Blit(source, *trail_, *material_);
     } else {
         trail_ = graphics.Temporary(source.Width(), source.Height());

@@ -1,0 +1,19 @@
+#include "screens/menus/registration.h"
+
+#include "screens/menus/menu_camera.h"
+#include "screens/menus/menu_manager.h"
+#include "screens/menus/mission_tips.h"
+
+namespace kestrova {
+
+void RegisterMenuComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
+    registry.Add<UIMainMenuManager>("UIMainMenuManager");
+    registry.Add<ShowCameraControl>("ShowCameraControl");
+    registry.Add<UIShowMissionTips>("UIShowMissionTips");
+    registry.Add<ShowMissionAnim>("ShowMissionAnim");
+    registry.Add<ShowMissionManager>("ShowMissionManager");
+    registry.Add<UIMainEventHandler>("UIMainEventHandler");
+}
+
+}  // namespace kestrova

@@ -25,14 +25,6 @@ void ShowCameraControl::Describe(Description<ShowCameraControl>& type) {
         .Field("cameraAngel", &ShowCameraControl::cameraAngel);
 }
 
-void ShowCameraControl::Show(View view) {
-    ShowCameraControl* camera = Instance();
-    if (!camera) return;
-    camera->StartLookScence(view == View::Sweep);
-    camera->BlurLookScene(view == View::Blurred);
-    camera->SetWeaponStore(view == View::Bench);
-}
-
 void ShowCameraControl::StartLookScence(bool isNeedMove) {
     moveCamera = isNeedMove;
     direction_ = 1;

@@ -14,13 +14,7 @@ class FastBlur;
 /// stands still behind a screen, or looks at the gunsmith's bench.
 class ShowCameraControl final : public SingletonVelmor<ShowCameraControl> {
 public:
-    /// What a screen stands before.
-    enum class View { Sweep, Blurred, Bench };
-
     static void Describe(Description<ShowCameraControl>& type);
-
-    /// The three settings below at once. Does nothing in a scene without this camera.
-    static void Show(View view);
 
     /// Puts the camera back where it was on the path. A scene without one leaves it alone.
     void StartLookScence(bool isNeedMove);

@@ -11,6 +11,7 @@
 #include "missions/game_manager.h"
 #include "profile/audio_manager.h"
 #include "profile/player_data_manager.h"
+#include "screens/currency_store.h"
 #include "screens/menus/menu_states.h"
 
 namespace kestrova {
@@ -36,12 +37,14 @@ double RealNow() {
 
 void UIMainMenuManager::Init() {
     for (const char* key : {menu::kMain, menu::kMissions, menu::kLoadout, menu::kRequirements,
-                            menu::kLottery, menu::kGoldPacks, menu::kCashPacks, menu::kStore,
+                            menu::kLottery, menu::kStore,
                             menu::kCategories, menu::kUpgrades, menu::kAchievements, menu::kOffers}) {
         AddState(std::make_unique<AnimatedMenuState>(key));
     }
     AddState(std::make_unique<PlainMenuState>(menu::kLoginBonus));
     AddState(std::make_unique<PlainMenuState>(menu::kSettings));
+    AddState(std::make_unique<UIGoldMenuState>());
+    AddState(std::make_unique<UIMoneyMenuState>());
     AddState(std::make_unique<UIShootState>());
     AddState(std::make_unique<UILoadingState>());
     AddState(std::make_unique<UISpecialStoreState>());

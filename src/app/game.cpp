@@ -18,6 +18,7 @@
 #include "profile/one_time_flags.h"
 #include "profile/registration.h"
 #include "screens/hunt/registration.h"
+#include "screens/menus/registration.h"
 #include "screens/registration.h"
 #include "screens/store/registration.h"
 #include "tutorial/registration.h"
@@ -43,6 +44,7 @@ void SetUpGame() {
     RegisterMissionComponents();
     RegisterSharedScreenComponents();
     RegisterStoreComponents();
+    RegisterMenuComponents();
     RegisterTutorialComponents();
     RegisterHuntScreenComponents();
     RegisterDeveloperComponents();

@@ -63,7 +63,7 @@ void ShowCameraControl::OnFrame() {
 
     const engine::Touch* touch = input.FindTouch(drag_->fingerId);
     if (!touch || touch->IsOver()) return drag_.reset();
-    const float inches = (touch->position.x - drag_->lastX) / GetScreenDPI();
+    const float inches = (touch->position.x - drag_->lastX) / MyGlobalDefine::GetScreenDPI();
     drag_->lastX = touch->position.x;
     drag_->targetPathT = std::clamp(drag_->targetPathT + inches * kPathPerInchOfDrag, 0.f, 1.f);
 }

@@ -36,9 +36,9 @@ double RealNow() {
 }  // namespace
 
 void UIMainMenuManager::Init() {
-    for (const char* key : {menu::kMain, menu::kMissions, menu::kLoadout, menu::kRequirements,
-                            menu::kLottery, menu::kStore,
-                            menu::kCategories, menu::kUpgrades, menu::kAchievements, menu::kOffers}) {
+    for (const char* key :
+         {menu::kMain, menu::kMissions, menu::kLoadout, menu::kRequirements, menu::kLottery,
+          menu::kStore, menu::kCategories, menu::kUpgrades, menu::kAchievements, menu::kOffers}) {
         AddState(std::make_unique<AnimatedMenuState>(key));
     }
     AddState(std::make_unique<PlainMenuState>(menu::kLoginBonus));

@@ -53,7 +53,8 @@ void MissionBriefing::Describe(Description<MissionBriefing>& type) {
 }
 
 void MissionBriefing::ShowOnly(const SceneObject* part) const {
-    for (SceneObject* one : {Container_rewardObject, Container_unlock_tips, Container_unlocked_tips}) {
+    for (SceneObject* one :
+         {Container_rewardObject, Container_unlock_tips, Container_unlocked_tips}) {
         one->SetActive(one == part);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/data/data_manager.h"
 #include "engine/core/time.h"
+#include "framework/ui/ui_drag.h"
 #include "framework/ui/ui_manager.h"
 #include "profile/host/host_bridge.h"
 #include "profile/player_data_manager.h"
@@ -50,6 +51,9 @@ void UIMainMissionObject::Describe(Description<UIMainMissionObject>& type) {
 
 void UIMainMissionObject::OnWake() {
     downloads->completed.Add(this, &UIMainMissionObject::UpdateRegionInfo);
+    for (UIDrag* swipe : Object().GetComponentsInChildren<UIDrag>(engine::Search::All)) {
+        swipe->target = Object();
+    }
 
     const std::size_t count = Regions().size();
     const bool hasDots = count >= 2 && count <= RegionTipsSprite.size();

@@ -19,7 +19,7 @@ std::unique_ptr<SceneObject> ReadScene(const std::string& name) {
     try {
         if (const auto file = Resources::Get().Read(FileName(name))) {
             DataNode top = file->Yaml();
-            top.AllowOnly({"use", "values", "styles", "children"});
+            top.AllowOnly({"use", "values", "styles", "style", "with", "children"});
             return TreeReader().Read(std::move(top), name);
         }
         Log::Error("There is no scene \"{}\" ({})", name, FileName(name));

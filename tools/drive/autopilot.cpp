@@ -10,6 +10,7 @@
 #include "hunter/effects/view_manager.h"
 #include "hunter/player.h"
 #include "missions/game_manager.h"
+#include "screens/hunt/attack_ring.h"
 
 namespace drive {
 namespace {
@@ -163,6 +164,9 @@ void Autopilot::Play() {
 }
 
 void Autopilot::Counter() {
+    for (const UIAttackButton* ring : engine::Scene::Get().FindComponents<UIAttackButton>()) {
+        if (ring->IsTappable()) return hands_.Tap(CenterOf(ring->Object().name));
+    }
     simulation_.RunFrames();
 }
 

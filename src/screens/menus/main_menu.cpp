@@ -3,12 +3,12 @@
 #include "content/assets/asset_manager.h"
 #include "content/data/data_manager.h"
 #include "engine/core/time.h"
-#include "framework/ui/ui_manager.h"
 #include "profile/achievement_manager.h"
 #include "profile/host/host_bridge.h"
 #include "profile/player_data_manager.h"
 #include "screens/backdrop.h"
 #include "screens/menus/menu_keys.h"
+#include "screens/menus/menu_manager.h"
 #include "tutorial/main_guide_manager.h"
 
 namespace kestrova {
@@ -58,6 +58,7 @@ void UIMainMenuObject::Enter(UIState* state, const Arguments& objects) {
 }
 
 void UIMainMenuObject::Open(UIState*, const Arguments&) {
+    UIMainMenuManager::HideGearPreview();
     ShowBackdrop(Backdrop::Sweeping);
     InitMainMenu();
     SetAmbientColor(true);
@@ -82,8 +83,10 @@ void UIMainMenuObject::InitMainMenu() {
 }
 
 void UIMainMenuObject::CheckNecessaryData() {
-    if (!IsDownloaded(Profile::GetCurrentUseWeapon()) ||
-        !IsDownloaded(Profile::GetCurrentUseVision())) {
+    if (IsDownloaded(Profile::GetCurrentUseWeapon()) &&
+        IsDownloaded(Profile::GetCurrentUseVision())) {
+        UIMainMenuManager::PreLoadWeapon();
+    } else {
         UIManager::Instance()->OpenDialog("UINecessaryDataDownload");
     }
 }

@@ -13,6 +13,7 @@
 #include "profile/player_data_manager.h"
 #include "screens/currency_store.h"
 #include "screens/menus/menu_states.h"
+#include "screens/store/gear_preview.h"
 
 namespace kestrova {
 namespace {
@@ -34,6 +35,17 @@ double RealNow() {
 }
 
 }  // namespace
+
+void UIMainMenuManager::PreLoadWeapon() {
+    UIShowWeaponModel* preview = UIShowWeaponModel::Instance();
+    const auto* weapon = DataManager::GetWeaponTableData(PlayerDataManager::GetCurrentUseWeapon());
+    if (preview && weapon) preview->OnlyCreateWeapon(*weapon, Vec3(0), Vec3(0), 1);
+    HideGearPreview();
+}
+
+void UIMainMenuManager::HideGearPreview() {
+    if (UIShowWeaponModel* preview = UIShowWeaponModel::Instance()) preview->SetWeaponActive(false);
+}
 
 void UIMainMenuManager::Init() {
     for (const char* key :

@@ -13,6 +13,10 @@ namespace kestrova {
 /// announces packs that have been paid for and parts that have arrived.
 class UIMainMenuManager final : public UIManager {
 public:
+    /// Builds the model of the weapon in use, hidden, so that later screens show it at once.
+    static void PreLoadWeapon();
+    static void HideGearPreview();
+
     void OnWake() override;
     void OnFrame() override;
 

@@ -3,12 +3,12 @@
 #include "content/data/data_manager.h"
 #include "engine/core/time.h"
 #include "framework/ui/ui_drag.h"
-#include "framework/ui/ui_manager.h"
 #include "profile/host/host_bridge.h"
 #include "profile/player_data_manager.h"
 #include "screens/backdrop.h"
 #include "screens/menus/main_menu.h"
 #include "screens/menus/menu_keys.h"
+#include "screens/menus/menu_manager.h"
 #include "tutorial/main_guide_manager.h"
 
 namespace kestrova {
@@ -75,6 +75,7 @@ void UIMainMissionObject::Resume(UIState* state, const Arguments& objects) {
 }
 
 void UIMainMissionObject::Open(UIState*, const Arguments&) {
+    UIMainMenuManager::HideGearPreview();
     ShowBackdrop(Backdrop::Blurred);
     if (Regions().empty()) return;
 

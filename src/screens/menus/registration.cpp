@@ -5,6 +5,7 @@
 #include "screens/menus/menu_manager.h"
 #include "screens/menus/mission_selection.h"
 #include "screens/menus/mission_tips.h"
+#include "screens/menus/show_animal.h"
 
 namespace kestrova {
 
@@ -12,6 +13,7 @@ void RegisterMenuComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
     registry.Add<UIMainMenuManager>("UIMainMenuManager");
     registry.Add<ShowCameraControl>("ShowCameraControl");
+    registry.Add<ShowAnimal>("ShowAnimal");
     registry.Add<UIMainMenuObject>("UIMainMenuObject");
     registry.Add<UIMainMissionObject>("UIMainMissionObject");
     registry.Add<MissionPage>("MissionPage");

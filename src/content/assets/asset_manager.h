@@ -39,6 +39,12 @@ public:
     /// Adds the entries of a further list. Of two with one name in a group, the first stays.
     void ProcessAssetFile(std::string_view name);
 
+    /// Puts an entry in the place of any of its name and group, which nothing may point at yet.
+    void ReplaceAsset(std::unique_ptr<AssetBase> entry) {
+        auto& place = mAssetNameDict[entry->ObjectType][entry->Name];
+        place = std::move(entry);
+    }
+
     AssetBase* GetAsset(std::string_view name, AssetsType type = AssetsType::LocalAssets) const;
     bool IsCanLoadAsset(std::string_view name) const;
 

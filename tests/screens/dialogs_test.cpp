@@ -1,0 +1,222 @@
+#include <thread>
+
+#include "content/assets/asset_manager.h"
+#include "content/assets/download_manager.h"
+#include "content/data/data_manager.h"
+#include "engine/ui/placement.h"
+#include "framework/ui/ui_manager.h"
+#include "game_support/content_server.h"
+#include "game_support/game_test.h"
+#include "missions/game_manager.h"
+#include "profile/player_data_manager.h"
+#include "screens/menus/exit_dialog.h"
+#include "screens/menus/lottery.h"
+#include "screens/menus/question_dialogs.h"
+#include "screens/menus/top_bar.h"
+
+namespace kestrova {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Failure = FailureReason::FailureType;
+using Mood = support::ContentServer::Mood;
+using Profile = PlayerDataManager;
+
+/// A scene with a top bar and dialogs, but no screens.
+class DialogTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        root = Build("{template: UI/Root, UIOjectManager: , UIEventHandler: , UIDialogManager: ,"
+                     " children: [{template: UI/UITopMenu}]}");
+    }
+
+    static UIManager& Manager() { return *UIManager::Instance(); }
+    static std::string Top() {
+        return Manager().IsHaveDialog() ? Manager().TopDialog()->Object().name : "none";
+    }
+    static void Click(std::string_view method) { EXPECT_TRUE(Manager().TopDialog()->Call(method)); }
+
+    std::vector<std::string> Texts() {
+        RunFrames();
+        return engine::ui::ShownTexts();
+    }
+
+    static void Advise(Failure reason) {
+        Manager().OpenDialog("YesOrNoDialog", {}, {}, {YesOrNoDialog::kFailureAdvice, reason});
+    }
+
+    Ref<SceneObject> root;
+};
+
+TEST_F(DialogTest, CountersRollInTwentyFramesAndStopAtTheBalance) {
+    const std::string& cash = UITopMenuObject::Instance()->UICoinsOneLabel->text;
+    const std::string& gold = UITopMenuObject::Instance()->UICoinsTwoLabel->text;
+    Profile::AddCoinsOne(10'000);
+    Profile::AddConisTwo(25);
+    RunFrames(2);
+    EXPECT_EQ(cash, "1000");
+    EXPECT_EQ(gold, "20");
+    RunFrames(18);
+    EXPECT_EQ(cash, "10000");
+    EXPECT_EQ(gold, "25");
+
+    Profile::UseCoinsOne(70);
+    RunFrames();
+    EXPECT_EQ(cash, "9950");
+    RunFrames();
+    EXPECT_EQ(cash, "9930");
+}
+
+TEST_F(DialogTest, TheOfferCountdownMovesOnToTheNextPackAndThenGoes) {
+    DataManager::GetPackageDataList()[1]->limitTime = 100;
+    UITopMenuObject& bar = *UITopMenuObject::Instance();
+    bar.Enter("UIMainMenu");
+    EXPECT_THAT(bar.LimitTimeLabel->text, testing::StartsWith("71:59:5"));
+
+    Skip(73 * 3600);
+    RunFrames();
+    EXPECT_THAT(bar.LimitTimeLabel->text, testing::StartsWith("26:59:5"));
+    Skip(27 * 3600);
+    RunFrames();
+    EXPECT_FALSE(bar.LeftTimeObject->IsActive());
+}
+
+TEST_F(DialogTest, CancelReturnsAfterAdviceWithOneButton) {
+    Missions().SetCurrentLevelData(DataManager::GetLevelData("A_Level_14"));
+    Advise(Failure::SHOOT_POSITION);
+    EXPECT_THAT(Texts(), Contains(HasSubstr("aiming for the Brain of your prey.")));
+    EXPECT_FALSE(root->Find("question_cancel"));
+    Click("ClickYes");
+
+    Advise(Failure::VISION_UPGRADE);
+    EXPECT_THAT(Texts(), Contains("No"));
+    Click("ClickYes");
+    const GameManger& game = *GameManger::Instance();
+    EXPECT_EQ(game.CurrentStateStr, "UIWeaponUpgrade");
+    EXPECT_EQ(game.parameterList.At<int>(0), 1);
+    EXPECT_EQ(game.parameterList.Get<const LevelData*>(1), Missions().CurrentLevelData());
+}
+
+TEST_F(DialogTest, AdviceAboutNoOrganClosesItself) {
+    Missions().SetCurrentLevelData(DataManager::GetLevelData("A_Level_1"));
+    Advise(Failure::SHOOT_POSITION);
+    EXPECT_EQ(Top(), "none");
+}
+
+TEST_F(DialogTest, ALevelUpPaysOnceHoweverItEnds) {
+    Profile::AddPlayerValue(100);
+    const int reward = Profile::GetPlayerLevelupReward();
+    ASSERT_GT(reward, 0);
+
+    const std::function<void()> endings[] = {
+        [] { Click("ClickOk"); },
+        [] { Manager().Back(); },
+        [this] { root->DestroyNow(); },
+    };
+    for (const auto& end : endings) {
+        const int before = Profile::GetCurrentCoinsTwo();
+        Profile::UsePlayerEnergy(5, false);
+        Manager().OpenDialog("LevelUpDialog");
+        end();
+        EXPECT_EQ(Profile::GetCurrentCoinsTwo(), before + reward);
+        EXPECT_TRUE(Profile::isFullEnergy());
+    }
+}
+
+TEST_F(DialogTest, TheExitDialogClosesUpWhenTheAdvertisementGoes) {
+    struct AdvertisingHost final : engine::Host {
+        Answer Handle(std::string_view method, std::span<const Parameter>) override {
+            return method == "internalIsFulScreenSmallReady";
+        }
+    };
+    host.reset();
+    AdvertisingHost advertiser;
+
+    Manager().OpenDialog("UICloseDialog");
+    const auto& dialog = static_cast<UICloseDialog&>(*Manager().TopDialog());
+    EXPECT_EQ(dialog.YesAnchor->relativeOffset, Vec2(-0.2225f, -0.38f));
+    advertiser.Send("UICloseDialog", "CloseScreen", "");
+    RunSeconds(0.6);
+    EXPECT_EQ(dialog.YesAnchor->relativeOffset, Vec2(-0.2225f, -0.1f));
+}
+
+TEST(Lottery, PrizesWinByTheirWeights) {
+    std::array<int, 6> wins{};
+    for (int roll = 0; roll < 100; ++roll) ++wins.at(UILotteryObject::PrizeFor(roll));
+    EXPECT_THAT(wins, testing::ElementsAre(25, 5, 25, 25, 10, 10));
+}
+
+class GearDownloadTest : public DialogTest {
+protected:
+    static constexpr const char* kDialog = "UINecessaryDataDownload";
+
+    void Open(Mood mood) {
+        Profile::GrantGear("Rifle_1_A");
+        Profile::SetCurrentUseWeapon("Rifle_1_A");
+        server.Offer("rifle_fernwick", "Weapons/rifle_fernwick");
+        server.mood = mood;
+        Manager().OpenDialog(kDialog);
+    }
+
+    void RunUntil(const std::function<bool()>& holds) {
+        for (int frame = 0; frame < 30'000 && !holds(); ++frame) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(holds());
+    }
+
+    void RunUntilTop(std::string_view name) {
+        RunUntil([name] { return Top() == name; });
+    }
+
+    support::ContentServer server;
+};
+
+TEST_F(GearDownloadTest, ARetryFinishesWhatFailed) {
+    Open(Mood::Failing);
+    RunUntilTop("YesOrNoDialog");
+    server.mood = Mood::Serving;
+    Click("ClickYes");
+    RunUntilTop("none");
+    EXPECT_EQ(Profile::GetCurrentUseWeapon(), "Rifle_1_A");
+    EXPECT_TRUE(AssetManager::Instance()->IsCanLoadAsset("rifle_fernwick"));
+    log.errors.clear();
+}
+
+TEST_F(GearDownloadTest, CancellingGoesBackToTheDefaultGear) {
+    Open(Mood::Stalling);
+    RunUntil([this] { return server.requests > 0; });
+    EXPECT_THAT(Texts(), Contains(HasSubstr("KB / 195.")));
+    Click("ClickCancel");
+    RunUntil([] { return DownLoadManager::Instance()->IsIdle(); });
+    EXPECT_EQ(Top(), "none");
+    EXPECT_EQ(Profile::GetCurrentUseWeapon(), "AR_1_A");
+}
+
+TEST_F(GearDownloadTest, GearWithoutAnEntryFailsEachTimeAndTheBackKeyCancels) {
+    Profile::GrantGear("Rifle_1_A");
+    Profile::SetCurrentUseWeapon("Rifle_1_A");
+    const_cast<WeaponData&>(DataManager::GetWeaponTableData("Rifle_1_A")->CurrentData())
+        .weaponName = "unlisted";
+
+    Manager().OpenDialog(kDialog);
+    EXPECT_THAT(Texts(), Contains("0.0KB / 0.0KB"));
+    Click("ClickYes");
+    EXPECT_EQ(Top(), "YesOrNoDialog");
+    Manager().Back();
+    EXPECT_EQ(Top(), "none");
+    EXPECT_EQ(Profile::GetCurrentUseWeapon(), "AR_1_A");
+}
+
+TEST_F(GearDownloadTest, ADownloadMayOutlastItsScene) {
+    Open(Mood::Stalling);
+    root->DestroyNow();
+    server.mood = Mood::Serving;
+    RunUntil([] { return AssetManager::Instance()->IsCanLoadAsset("rifle_fernwick"); });
+}
+
+}  // namespace
+}  // namespace kestrova

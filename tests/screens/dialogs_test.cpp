@@ -28,8 +28,9 @@ class DialogTest : public support::GameTest {
 protected:
     void SetUp() override {
         Launch();
-        root = Build("{template: UI/Root, UIOjectManager: , UIEventHandler: , UIDialogManager: ,"
-                     " children: [{template: UI/UITopMenu}]}");
+        root = Build(
+            "{template: UI/Root, UIOjectManager: , UIEventHandler: , UIDialogManager: ,"
+            " children: [{template: UI/UITopMenu}]}");
     }
 
     static UIManager& Manager() { return *UIManager::Instance(); }

@@ -15,7 +15,13 @@ std::string_view Picture::TextureName() const {
 }
 
 Vec2 Picture::ContentSize() const {
-    return texture ? Vec2(texture->Width(), texture->Height()) * glm::abs(uvRect.Size()) : Vec2(0);
+    if (!texture) return Vec2(0);
+    const Vec2 pixels = Vec2(texture->Width(), texture->Height()) * glm::abs(uvRect.Size());
+
+    // When only one side is given, the other keeps the proportions.
+    if (size.x != 0 && size.y == 0 && pixels.x > 0) return pixels * (size.x / pixels.x);
+    if (size.y != 0 && size.x == 0 && pixels.y > 0) return pixels * (size.y / pixels.y);
+    return pixels;
 }
 
 void Picture::AddShapeInputs(Fingerprint& inputs, const ShapeContext&) const {

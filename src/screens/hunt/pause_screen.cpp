@@ -24,7 +24,8 @@ void UIPauseObject::Open(UIState* previous, const Arguments&) {
 
 void UIPauseObject::ShowInfo() const {
     ShowMissionInfoLabel->text = StringUtil::GetPlayingObjectInfoStr(Missions());
-    ShowMissionHaveDoneLabel->text = StringUtil::GetHaveDoneObjectInfo(Missions());
+    const std::string kills = StringUtil::GetHaveDoneObjectInfo(Missions());
+    ShowMissionHaveDoneLabel->text = kills.empty() ? "Nothing yet" : kills;
     UIEnergyCostObject->SetActive(hunt::Mission().energyCost > 0);
     EnergyLabel->text = fmt::format("-{}", hunt::Mission().energyCost);
 }

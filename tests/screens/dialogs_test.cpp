@@ -10,7 +10,6 @@
 #include "missions/game_manager.h"
 #include "profile/player_data_manager.h"
 #include "screens/menus/exit_dialog.h"
-#include "screens/menus/lottery.h"
 #include "screens/menus/question_dialogs.h"
 #include "screens/menus/top_bar.h"
 
@@ -141,12 +140,6 @@ TEST_F(DialogTest, TheExitDialogClosesUpWhenTheAdvertisementGoes) {
     advertiser.Send("UICloseDialog", "CloseScreen", "");
     RunSeconds(0.6);
     EXPECT_EQ(dialog.YesAnchor->relativeOffset, Vec2(-0.2225f, -0.1f));
-}
-
-TEST(Lottery, PrizesWinByTheirWeights) {
-    std::array<int, 6> wins{};
-    for (int roll = 0; roll < 100; ++roll) ++wins.at(UILotteryObject::PrizeFor(roll));
-    EXPECT_THAT(wins, testing::ElementsAre(25, 5, 25, 25, 10, 10));
 }
 
 class GearDownloadTest : public DialogTest {

@@ -21,8 +21,7 @@ constexpr float kStarSeconds = 0.6f;
 constexpr float kSparkSeconds = 0.3f;
 
 constexpr float kRewardIconScale = 0.8f;
-constexpr float kStarAlpha = 0.5f;
-constexpr float kUnclaimedStarAlpha = 0.25f;
+constexpr float kUnclaimedStarAlpha = 0.5f;
 
 REWARDTYPE RewardTypeOf(const AchievementData& data) {
     using enum REWARDTYPE;
@@ -173,7 +172,7 @@ void AchievementItem::UpdateRewardIcon(bool isGet) {
         const bool isWaiting = isGet && grade == achievementData->getGrade + 1;
         gradeSprite[grade]->sprite =
             isClaimed || isWaiting ? "EF_Achievement_star_07" : "EF_Achievement_empty_star";
-        gradeSprite[grade]->alpha = isWaiting ? kUnclaimedStarAlpha : kStarAlpha;
+        gradeSprite[grade]->alpha = isWaiting ? kUnclaimedStarAlpha : 1;
     }
 }
 

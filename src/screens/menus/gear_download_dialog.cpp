@@ -3,6 +3,7 @@
 #include "content/data/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "profile/owned_gear.h"
+#include "screens/menus/menu_manager.h"
 #include "screens/menus/question_dialogs.h"
 
 namespace kestrova {
@@ -51,6 +52,7 @@ void UINecessaryDataDownload::ShowProgress() {
 
 void UINecessaryDataDownload::DownLoadFinish(AssetManager::PackDownLoadState state) {
     if (state == AssetManager::PackDownLoadState::SUCCEED) {
+        UIMainMenuManager::PreLoadWeapon();
         CloseDialog();
     } else if (state == AssetManager::PackDownLoadState::FAIL) {
         UIManager::Instance()->OpenDialog(
@@ -64,6 +66,7 @@ void UINecessaryDataDownload::ClickCancel() {
     AssetManager::CancelDownLoad(list);
     OwnedGear::SetDefaultUseWeapon();
     OwnedGear::SetDefaultUseVision();
+    UIMainMenuManager::PreLoadWeapon();
     CloseDialog();
 }
 

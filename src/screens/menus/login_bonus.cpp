@@ -8,6 +8,7 @@
 #include "profile/player_data_manager.h"
 #include "screens/backdrop.h"
 #include "screens/menus/announcements.h"
+#include "screens/menus/menu_keys.h"
 #include "screens/menus/reward.h"
 
 namespace kestrova {
@@ -133,7 +134,7 @@ void UIDailyBounsObject::ShowWeaponInStore() {
     const std::vector<std::string>& names = DataManager::GetWeaponNameList(storeClass);
     const auto found = std::ranges::find(names, kPrizeWeapon);
     const int index = found == names.end() ? 0 : static_cast<int>(found - names.begin());
-    GoNextState("UIStore", {static_cast<int>(storeClass), index});
+    GoNextState(menu::kStore, {static_cast<int>(storeClass), index});
 }
 
 void UIDailyBounsObject::Report(std::string_view name) const {

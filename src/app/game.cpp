@@ -20,6 +20,7 @@
 #include "screens/hunt/registration.h"
 #include "screens/menus/registration.h"
 #include "screens/registration.h"
+#include "screens/store/armory_registration.h"
 #include "screens/store/registration.h"
 #include "tutorial/registration.h"
 
@@ -43,6 +44,7 @@ void SetUpGame() {
     RegisterHunterComponents();
     RegisterMissionComponents();
     RegisterSharedScreenComponents();
+    RegisterArmoryComponents();
     RegisterStoreComponents();
     RegisterMenuComponents();
     RegisterTutorialComponents();

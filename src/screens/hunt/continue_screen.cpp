@@ -29,8 +29,6 @@ void UIUseSummonerObject::Open(UIState*, const Arguments&) {
     Container1LabelInfo->text = fmt::format("x {} left.", summoners);
     showPriceLable->text = std::to_string(Wallet::summonerPrice);
     LevelInfo->text = StringUtil::GetPlayingObjectInfoStr(Missions());
-
-    // A visit to a store, from here or earlier in the hunt, has left the bar out.
     TopBar::PlayAnim(true);
     FadeScreen(true);
 }

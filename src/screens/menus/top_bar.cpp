@@ -159,6 +159,11 @@ void UITopMenuObject::Enter(std::string_view name) {
     SpecialOfferObject->SetActive(isMainMenu);
     OptionObject->SetActive(isMainMenu);
 
+    // A mission's scene has no main menu to go to.
+    if (auto* home = MenuShowObject->GetComponent<engine::ui::Button>()) {
+        home->SetEnabled(!UIManager::Instance() || UIManager::Instance()->GetState("UIMainMenu"));
+    }
+
     const auto* title = std::ranges::find(kTitles, name, &Title::screen);
     if (title != kTitles.end()) MenuInfoStateLabel->text = title->text;
     if (name == "UIMoneyMenu" || name == "UIGoldMenu") SetBackEnable(true);

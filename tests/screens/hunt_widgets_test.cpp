@@ -1,0 +1,100 @@
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "game_support/game_test.h"
+#include "screens/hunt/energy_slider.h"
+#include "screens/hunt/hud.h"
+#include "screens/hunt/zoom_slider.h"
+
+namespace kestrova {
+namespace {
+
+using engine::Input;
+
+class HuntWidgets : public support::GameTest {
+protected:
+    /// One character for each segment: lit, blinked out, or not drawn.
+    static std::string Segments(SceneObject& bar) {
+        std::string row;
+        for (const auto* segment : bar.GetComponentsInChildren<engine::ui::Sprite>()) {
+            row += !segment->IsEnabled() ? '.' : segment->alpha > 0 ? '#' : '-';
+        }
+        return row;
+    }
+
+    /// Puts a finger down and drags it at once.
+    std::optional<Vec2> Drag(LookDrag& look, int finger, const Vec2& by) {
+        Input::Get().PressFinger(finger, {10, 10});
+        RunFrames();
+        look.Step();
+        Input::Get().MoveFinger(finger, Vec2(10, 10) + by);
+        RunFrames();
+        return look.Step();
+    }
+};
+
+TEST(HuntClock, NeverRoundsUp) {
+    const std::pair<float, const char*> cases[] = {
+        {83.456f, "01:23.45"}, {59.999f, "00:59.99"}, {0.5f, "00:00.50"}, {-0.01f, "00:00.00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(GameInObject::FormatClock(seconds), text);
+}
+
+TEST_F(HuntWidgets, LookingFollowsTheFirstFingerAndDropsJumpsExceptInSlowMotion) {
+    LookDrag look;
+    EXPECT_EQ(Drag(look, 1, {30, 5}), Vec2(30, 5));
+    EXPECT_EQ(Drag(look, 2, {50, 0}), Vec2(0));
+
+    Input::Get().ReleaseFinger(1);
+    EXPECT_EQ(Drag(look, 3, {400, 0}), Vec2(0));
+
+    Input::Get().ReleaseFinger(3);
+    engine::Time::Get().SetScale(0.5f);
+    EXPECT_EQ(Drag(look, 4, {400, 0}), Vec2(400, 0));
+}
+
+TEST_F(HuntWidgets, TheZoomThumbKeepsItsGrabAndItsFinger) {
+    const auto& thumb = *Build(R"(
+        InterfaceRoot:
+        children:
+          - {Widget: {size: 60}, HitArea: , UISightSlider: {mMinHeight: 0, mMaxHeight: -0.5}})")
+                             .GetComponentInChildren<UISightSlider>();
+    const Vec2 screen = engine::Screen::Get().Size();
+    const Vec2 grab = screen / 2.0f + Vec2(0, 20);
+    const auto dragDown = [&](int finger, float travels) {
+        Input::Get().MoveFinger(finger, grab - Vec2(0, travels * screen.y / 4));
+        RunFrames();
+        return thumb.value();
+    };
+    RunFrames();
+    Input::Get().PressFinger(1, grab);
+    Input::Get().PressFinger(2, grab);
+    RunFrames();
+
+    EXPECT_EQ(dragDown(2, 0.5f), 0);
+    Input::Get().ReleaseFinger(2);
+    EXPECT_NEAR(dragDown(1, 0.5f), 0.5f, 1e-4);
+    EXPECT_EQ(dragDown(1, 1.5f), 1);
+    EXPECT_EQ(dragDown(1, -1), 0);
+}
+
+TEST_F(HuntWidgets, EnergySegmentsBlinkInRealTime) {
+    SceneObject& bar = Build("EnergySlider: {allAtlas: Atlases/Kit}");
+    EnergySlider& slider = *bar.GetComponent<EnergySlider>();
+    engine::Time::Get().SetScale(1e-7f);
+    slider.CreateSlider(6, 3);
+    EXPECT_EQ(Segments(bar), "###...");
+
+    slider.UpdateSlider(1);
+    RunSeconds(0.6);
+    EXPECT_EQ(Segments(bar), "###...");
+    RunSeconds(1.1);
+    EXPECT_EQ(Segments(bar), "#--...");
+
+    slider.UpdateSlider(5);
+    EXPECT_EQ(Segments(bar), "####..");
+    RunSeconds(1.7);
+    EXPECT_EQ(Segments(bar), "#####.");
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -22,7 +22,7 @@ constexpr int AnimalLoads[][kFullest + 1] = {
     {0, 1, 2, 3}, {0, 2, 3, 5}, {0, 3, 5, 6}, {0, 4, 6, 8}};
 
 constexpr int kWidestDangerGap = 1;
-constexpr Interval kWaveStagger{0.1f, 0.2f};
+constexpr Spread kWaveStagger{0.1f, 0.2f};
 constexpr int kFullTurn = 360;
 
 float WeightOf(const Node* node) {
@@ -122,7 +122,7 @@ Routine AnimalSpawner::WaveSpwanAnim(AnimalSpawner spawner, int regionIndex) {
         if (!animal) co_return;
 
         animal->SetPosition(entry.GetRandomEmptyPosition(animal->Radius).toVector3());
-        animal->SetHeading(static_cast<float>(engine::Random::Get().Range(0, kFullTurn)));
+        animal->SetHeading(static_cast<float>(DrawBelow(kFullTurn)));
         if (!animal->IsBird()) animal->InitGround();
         co_await engine::Seconds(kWaveStagger.Draw());
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/random.h"
+#include "animals/chance.h"
 
 namespace kestrova {
 
@@ -13,7 +13,7 @@ std::vector<T> DrawInOrder(int count, const std::vector<T>& items) {
     std::vector<T> drawn;
     int remaining = static_cast<int>(items.size());
     for (const T& item : items) {
-        if (engine::Random::Get().Range(0, remaining--) >= count) continue;
+        if (DrawBelow(remaining--) >= count) continue;
         drawn.push_back(item);
         --count;
     }
@@ -26,7 +26,7 @@ const T& DrawByWeight(const std::vector<T>& items, WeightOf weightOf) {
     float total = 0;
     for (const T& item : items) total += weightOf(item);
 
-    float remaining = engine::Random::Get().Range(0.0f, total);
+    float remaining = Spread{0, total}.Draw();
     for (const T& item : items) {
         if (weightOf(item) > remaining) return item;
         remaining -= weightOf(item);
@@ -37,15 +37,7 @@ const T& DrawByWeight(const std::vector<T>& items, WeightOf weightOf) {
 /// One of the items, which must not be empty.
 template <class T>
 const T& DrawOne(const std::vector<T>& items) {
-    return items[engine::Random::Get().Range(0, static_cast<int>(items.size()))];
+    return items[DrawBelow(static_cast<int>(items.size()))];
 }
-
-/// Both ends are included.
-struct Interval {
-    float Draw() const { return engine::Random::Get().Range(least, most); }
-
-    float least = 0;
-    float most = 0;
-};
 
 }  // namespace kestrova

@@ -19,23 +19,23 @@ using GameMode = LevelData::GameMode;
 
 /// All times are in seconds.
 struct WavePace {
-    Interval betweenWaves;
-    Interval betweenArrivals;
+    Spread betweenWaves;
+    Spread betweenArrivals;
 };
 constexpr WavePace kGroundPace{{6, 9}, {1.5f, 2.5f}};
 constexpr WavePace kBirdPace{{2, 4}, {0.5f, 1.5f}};
 constexpr float kPauseWhenFull = 1;
 constexpr int kEntriesPerWave = 2;
 
-constexpr Interval kFirstChargeTest{3, 5};
-constexpr Interval kBetweenChargeTests{5.5f, 8.5f};
-constexpr Interval kChargeDelay{0.2f, 1};
+constexpr Spread kFirstChargeTest{3, 5};
+constexpr Spread kBetweenChargeTests{5.5f, 8.5f};
+constexpr Spread kChargeDelay{0.2f, 1};
 
-constexpr Interval kBetweenFlights{0.5f, 1.5f};
+constexpr Spread kBetweenFlights{0.5f, 1.5f};
 constexpr double kZoneGrace = 0.2;
 
 /// Metres from the middle of the entry.
-constexpr Interval kBirdScatter{-1, 1};
+constexpr Spread kBirdScatter{-1, 1};
 
 double Now() {
     return engine::Time::Get().Now();

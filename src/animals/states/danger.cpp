@@ -74,7 +74,11 @@ private:
     void StartFlight(VectorXZ offset) {
         // Any exit will do, and the nearest when the one that was drawn cannot be reached.
         const int region = animal.RegionIndex;
-        const auto exits = NodeManager::Instance().GetLevelNodes(region, Node::kExitLevel);
+        auto exits = NodeManager::Instance().GetLevelNodes(region, Node::kExitLevel);
+
+        // But not the one by which a wave has just come in, or half of it would never be seen.
+        const auto isHere = [&](const Node* exit) { return exit->Contains(animal.Position()); };
+        if (!std::ranges::all_of(exits, isHere)) std::erase_if(exits, isHere);
         if (!exits.empty()) {
             Node& exit = *exits[DrawBelow(static_cast<int>(exits.size()))];
             if (!animal.AnimGo(region, Gait(), exit, offset)) {

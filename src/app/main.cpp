@@ -22,7 +22,7 @@ void RequireContent(const engine::EngineSettings& settings) {
     }
 }
 
-void Play(const engine::EngineSettings& settings, bool fullScreen) {
+void Play(const engine::EngineSettings& settings, bool fullScreen, const std::string& scene) {
     RequireContent(settings);
     if (settings.system.dataFolder.empty()) {
         throw std::runtime_error("there is no home folder for the save; name one with --data-dir");
@@ -35,7 +35,7 @@ void Play(const engine::EngineSettings& settings, bool fullScreen) {
     if (!speaker) engine::Log::Warning("There is no sound device; playing in silence");
     engine::Audio::Get().SetSpeaker(std::move(speaker));
 
-    kestrova::StartGame(kestrova::kFirstScene);
+    kestrova::StartGame(scene);
     engine::RunInWindow(runtime, window);
 }
 
@@ -48,15 +48,19 @@ int main(int argc, char** argv) {
                        .graphicsMemoryMb = 0,
                        .dataFolder = engine::UserDataFolder("kestrova")};
     bool fullScreen = false;
+    std::string scene(kestrova::kFirstScene);
 
     CLI::App commandLine("Kestrova, a hunting game", "kestrova");
     commandLine.set_version_flag("--version", "Kestrova " KESTROVA_VERSION);
     commandLine.add_flag("--fullscreen", fullScreen, "Start in full screen; F11 switches");
     kestrova::AddRunOptions(commandLine, settings);
+    commandLine.add_option("--scene", scene, "Open a development scene")
+        ->needs("--dev")
+        ->option_text("NAME");
 
     try {
         CLI11_PARSE(commandLine, argc, argv);
-        Play(settings, fullScreen);
+        Play(settings, fullScreen, scene);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrova: %s\n", error.what());

@@ -9,7 +9,8 @@ namespace kestrova {
 
 void GameManger::Describe(Description<GameManger>& type) {
     type.Inherit<HostBridge>();
-    type.Field("BulletMotionCurve", &GameManger::BulletMotionCurve);
+    type.Field("BulletMotionCurve", &GameManger::BulletMotionCurve)
+        .Field("ScenceName", &GameManger::ScenceName);
 }
 
 void GameManger::OnWake() {

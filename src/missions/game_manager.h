@@ -73,6 +73,9 @@ public:
     /// What the transit scene loads.
     std::string NextScenceName;
 
+    /// What the developer's script `TestLoadS` loads.
+    std::string ScenceName;
+
     /// The kill camera's bullet: progress over time, both 0..1.
     engine::Curve BulletMotionCurve;
 

@@ -153,6 +153,12 @@ void DebugGui::Box(const Rect& area) {
                                               kBoxRounding);
 }
 
+void DebugGui::Line(const Vec2& from, const Vec2& to, const Color& color) {
+    Open();
+    ImGui::GetWindowDrawList()->AddLine(ToGui(from), ToGui(to),
+                                        ImColor(color.r, color.g, color.b, color.a));
+}
+
 void DebugGui::Label(const Rect& area, const std::string& text) {
     Open();
     ImGui::PushClipRect(ToGui(area.Min()), ToGui(area.Max()), true);

@@ -22,6 +22,7 @@ public:
     ~DebugGui();
 
     void Box(const Rect& area);
+    void Line(const Vec2& from, const Vec2& to, const Color& color);
 
     /// Text may have several lines, and is cut off at the edge of `area`.
     void Label(const Rect& area, const std::string& text);

@@ -1,5 +1,6 @@
 #include "desktop/desktop_host.h"
 
+#include "engine/scene/template.h"
 #include "engine/ui/placement.h"
 #include "game_support/game_test.h"
 #include "profile/host/host_bridge.h"

@@ -74,11 +74,15 @@ TEST_P(EffectsOnEachTier, ARocketKillsInItsRangeWithoutBloodAndAlarmsTheRest) {
     Animal& near = Spawn({9, 0, 30});
     Animal& far = Spawn({-16, 0, 30});
 
-    // It is aimed through the ground, and bursts where it goes in.
-    Messager::OnStartRocket(Arm(*world, "Special_2_A"), {0, -1.5f, 60});
+    // It is aimed through the ground, and bursts where its line from the muzzle goes in.
+    Weapon& launcher = Arm(*world, "Special_2_A");
+    const Vec3 muzzle = launcher.BulletTransform().Position();
+    const Vec3 aim{0, -1.5f, 60};
+    const Vec3 entry = muzzle + (aim - muzzle) * (muzzle.y / (muzzle.y - aim.y));
+    Messager::OnStartRocket(launcher, aim);
     for (int frame = 0; frame < 300 && Shown("rocket"); ++frame) RunFrames();
     ASSERT_TRUE(Shown("Explosion"));
-    EXPECT_NEAR(Shown("Explosion")->Position().z, 30, 2.5);
+    EXPECT_NEAR(Shown("Explosion")->Position().z, entry.z, 1.5);
 
     RunFrames(2);
     EXPECT_FALSE(near.IsALive);

@@ -22,8 +22,9 @@ ContentServer::~ContentServer() {
 void ContentServer::Offer(const std::string& name, const std::string& original) {
     const std::string text = original.empty() ? "name: " + name : "template: " + original;
     const std::string padding(200'000, 'x');
-    const engine::Bundle::Member members[] = {{"Offered/" + name + ".yaml", text},
-                                              {"pad.txt", padding}};
+    // Members only view their names and bytes, so these must outlive the packing.
+    const std::string memberName = "Offered/" + name + ".yaml";
+    const engine::Bundle::Member members[] = {{memberName, text}, {"pad.txt", padding}};
     const std::string body = engine::Bundle::Pack(members);
 
     // The screens look only among the packaged assets.

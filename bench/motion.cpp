@@ -1,5 +1,7 @@
 // What clips, physics and particles cost in a hunt's frame.
 
+#include <fmt/format.h>
+
 #include "engine/animation/clip_player.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"

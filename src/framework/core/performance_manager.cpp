@@ -13,7 +13,7 @@ constexpr std::string_view kReportedKey = "send_ok";
 }  // namespace
 
 PerformanceLevel PerformanceManager::LevelFor(int width, int height, int systemMb, int graphicsMb) {
-    using enum PerformanceLevel;
+    using enum kestrova::PerformanceLevel;
     const int totalMb = systemMb + graphicsMb;
 
     if (width <= 321 && height <= 240) return systemMb >= 350 && graphicsMb >= 140 ? Low : Lowest;

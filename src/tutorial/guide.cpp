@@ -27,6 +27,7 @@ void Guide::SetDone(bool isDone) {
 }
 
 void Guide::StartGuide() {
+    if (manager_->currentGuide != this) manager_->previousGuide = manager_->currentGuide;
     manager_->currentGuide = this;
     manager_->isGuideIng = true;
     OnStart();

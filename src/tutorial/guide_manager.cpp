@@ -9,6 +9,7 @@ void GuideManager::Add(const char* tag, std::unique_ptr<Guide> guide) {
 
 void GuideManager::Remove(const Guide& guide) {
     if (currentGuide == &guide) currentGuide = nullptr;
+    if (previousGuide == &guide) previousGuide = nullptr;
     std::erase_if(guides, [&](const Entry& entry) { return entry.guide.get() == &guide; });
 }
 

@@ -56,6 +56,9 @@ public:
     /// Null before the first step.
     Guide* currentGuide = nullptr;
 
+    /// The step that was current before it; null before the second step.
+    Guide* previousGuide = nullptr;
+
     /// Set by every start, and cleared by the steps that close a phase. It blocks the back key.
     bool isGuideIng = false;
 

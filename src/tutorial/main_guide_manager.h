@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tutorial/guide_manager.h"
 
 namespace kestrova {
@@ -50,11 +52,24 @@ public:
     static bool MustSuccess(const LevelData* levelData);
 
     void OnWake() override;
+    void OnLateFrame() override;
+
+    /// Watches a control that a step has just lifted: if it is missing, or not showing once the
+    /// screen has switched, the overlay goes and the player is free again. Stored flags stay.
+    void WatchLift(SceneObject* control);
+
+    /// Hides the overlay and stops the running tutorial.
+    void LetGo();
 
 private:
     void Init() override;
 
     static inline Ref<MainGuideManager> instance_;
+
+    Ref<SceneObject> watched_;
+    bool isWatching_ = false;
+    /// The check waits at least for the next frame, in which a switch begun by a click shows.
+    std::int64_t watchAfterFrame_ = 0;
 };
 
 /// The scene's tutorial as the screens use it. In a scene without one, nothing ever runs.

@@ -203,6 +203,8 @@ bool Autopilot::GetReady(Player& hunter, bool isNearTheMark) {
         return false;
     }
     if (!hunter.SightState()) {
+        // The first lesson hides the sight, and is won from the hip.
+        if (!IsVisible("SightButton")) return isNearTheMark;
         if (isNearTheMark) Tap("SightButton");
         return false;
     }

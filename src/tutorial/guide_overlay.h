@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/ui/anchor.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "framework/core/singleton.h"
+
+namespace kestrova {
+
+/// The tutorial's overlay in a scene: a mask over the screen, a text in a frame, a pointing finger
+/// and the guide. It can lift one control above the mask, where it stays visible and takes
+/// touches. It knows nothing of the steps that use it.
+///
+/// Positions are fractions of the interface, with (0, 0) in the middle and y up.
+class UIGuideManager final : public SingletonVelmor<UIGuideManager> {
+public:
+    static void Describe(Description<UIGuideManager>& type);
+
+    /// The depth that a lifted control gets, and the one that it returns to.
+    static constexpr int kLiftedDepth = 15;
+    static constexpr int kLoweredDepth = 11;
+
+    void OnWake() override;
+
+    void HideAll();
+
+    /// Shows the mask and a text; a `type` other than 0 gives it a short frame.
+    void ShowContent(const std::string& name, Vec2 pos = Vec2(0), int type = 0);
+    void SetContentPos(Vec2 pos);
+    void HideContent();
+    void HideContent(float time);
+
+    void ShowGirl();
+    void HideGirl();
+
+    /// Above 0 it also switches the mask on; 0 only makes it clear.
+    void SetBlackAlpha(float value);
+    void SetBlackEnable(bool isEnable);
+    /// Without it, touches pass the mask to the controls below.
+    void SetBlackCollider(bool isEnable);
+
+    /// Lifts `obj`, and points the finger at it if `isShowArrrow`.
+    void HightLightSprite(SceneObject& obj, int depth, bool isShowArrrow);
+    void AddPanel(SceneObject& control, int depth);
+    /// Lowers the lifted control, which stays remembered.
+    void RemovePanel();
+    static void RemovePanel(SceneObject& control, int depth);
+
+    /// Each of these replaces a finger that was still waiting to appear.
+    void ShowArrow(engine::ui::Anchor& anchor);
+    void ShowArrow(Vec2 pos);
+    /// On `obj`'s anchor, or else where it stands now.
+    void ShowArrow(SceneObject& obj);
+    /// `obj` may be destroyed meanwhile; the finger then stays hidden.
+    void DelayShowArrow(SceneObject& obj, float time);
+    void HideArrow();
+    void PlayFingerMove();
+
+    /// The control that is lifted, or was last; null at first.
+    SceneObject* HightObject() const { return currentHightObject.Get(); }
+    bool IsMaskShown() const { return blackBg && blackBg->IsActive(); }
+
+    Ref<SceneObject> blackBg;
+    Ref<engine::ui::Label> guideContent;
+    Ref<engine::ui::Sprite> guideCOntentFrame;
+    Ref<SceneObject> ContentObject;
+    Ref<SceneObject> fingerObject;
+    Ref<SceneObject> FingerMoveObject;
+    /// May be null.
+    Ref<SceneObject> ShowGirlObject;
+
+private:
+    void StopFingerMove();
+    void PointAt(engine::ui::Anchor& anchor);
+
+    Ref<SceneObject> currentHightObject;
+};
+
+}  // namespace kestrova

@@ -64,7 +64,6 @@ void SetUpGame() {
 
 void StartGame(std::string scene) {
     SetUpGame();
-    OneTimeFlags::guideEnable = true;
 
     // A development build reads the mouse and the keyboard for itself.
     if (!engine::System::Get().Info().isDevelopmentBuild) KeyMap::Install();

@@ -200,12 +200,20 @@ void Steps::EquipRifle::Finish() {
 
 void Steps::SelectBountyHuntingTips::Begin() {
     constexpr Vec2 kSlotOne(0, 0.22f);
+    constexpr std::string_view kBountySlot = "main_mission_change_region_mode_two_bk";
     Overlay().ShowContent(
         "New mode unlock. You can earn cash in Bounty Hunting. More modes will unlock in level 3. "
         "Just try it!",
         Vec2(0, -0.1f));
-    Overlay().ShowArrow(kSlotOne);
-    if (auto* missions = Screen<UIMainMissionObject>(menu::kMissions)) {
+    auto* missions = Screen<UIMainMissionObject>(menu::kMissions);
+    // The finger goes on the bounty slot of the page shown, wherever the layout puts it.
+    SceneObject* slot = missions ? missions->Object().Find(kBountySlot) : nullptr;
+    if (slot) {
+        Overlay().ShowArrow(*slot);
+    } else {
+        Overlay().ShowArrow(kSlotOne);
+    }
+    if (missions) {
         uiMainMissionObject = &missions->Object();
         missions->NextButtonParent->SetActive(false);
     }

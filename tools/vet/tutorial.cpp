@@ -17,7 +17,8 @@ bool DemandsOnlyDamage(const LevelData& level) {
 
 void CheckFirstHunt(Report& report, const LevelData& level, const RegionData& region) {
     const Row row(report, "LevelData", level.LevelName);
-    row.Require(level.target == "Gemsbok" && level.goal == 2 && level.organName.empty(),
+    row.Require(level.target == "Gemsbok" && level.goal == 2 && level.organName.empty() &&
+                    level.minSpwanCount >= level.goal,
                 "the tutorial asks for any two gemsboks");
     row.Require(level.requireTypeOne.empty() && DemandsOnlyDamage(level) && level.energyCost == 0,
                 "it must demand and cost nothing");
@@ -105,6 +106,10 @@ void CheckTutorial(Report& report) {
         row.Require(number >= kFirstWithCharges || level.attackPlayerValue < 0,
                     "nothing may charge this early");
     }
+    const auto charges = [](const LevelData* level) { return level->attackPlayerValue >= 0; };
+    Row(report, "LevelData", "the first region")
+        .Require(std::ranges::any_of(*levels, charges),
+                 "a mission must bring the first charge, whose tip holds its ring");
     CheckFirstHunt(report, *levels->front(), *region);
     CheckFirstUpgrade(report, *levels, *starter);
     CheckFirstRifle(report, *levels, *gift);

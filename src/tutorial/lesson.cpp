@@ -4,7 +4,9 @@ namespace kestrova {
 
 void Lesson::OnStart() {
     if (UIGuideManager::Instance()) return Begin();
+    // Nothing could show the way on, so nothing may hold the player back.
     Log::Error("the tutorial's step {} has no overlay in this scene", Key());
+    Tutor().isGuideIng = false;
 }
 
 void Lesson::OnEnd() {

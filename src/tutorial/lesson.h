@@ -11,7 +11,7 @@
 namespace kestrova {
 
 /// A step of the game's tutorial, drawn with the scene's overlay. In a scene without an overlay it
-/// shows nothing and ends nothing.
+/// shows nothing, does nothing at its end, and leaves the back key alone.
 class Lesson : public Guide {
 public:
     /// A screen's panel by its key, built if the scene lacks it; null, after a log line, if there

@@ -29,7 +29,6 @@ using TouchEvent = Player::TouchEvent;
 constexpr float kStandingPoint = 0.5f;
 constexpr float kFlightSeconds = 0.9f;
 constexpr float kWeaponDelay = 0.2f;
-constexpr float kWeaponFovShare = 0.8f;
 
 constexpr float kWordGap = 0.2f;
 constexpr float kWordSeconds = 1;

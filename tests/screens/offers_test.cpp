@@ -138,7 +138,10 @@ TEST_F(OfferTest, AConfirmedPackDisablesItsCardAlone) {
 }
 
 TEST_F(OfferTest, TheOfferDialogSellsOnlyForDollarsAndAnswersByItsButton) {
-    const PackageData money{.packageName = "Newbie Pack", .dollarCost = 4.99f, .limitTime = 72};
+    const PackageData money{.packageName = "Newbie Pack",
+                            .weaponName = "Rifle_2_A",
+                            .dollarCost = 4.99f,
+                            .limitTime = 72};
     const PackageData gold{.packageName = "Tracker Kit", .diamondCost = 45};
     std::vector<std::string> answers;
     const auto answer = [&](std::string said) {
@@ -149,6 +152,7 @@ TEST_F(OfferTest, TheOfferDialogSellsOnlyForDollarsAndAnswersByItsButton) {
     auto& dialog = *static_cast<SpecialDialog*>(UIManager::Instance()->TopDialog());
     EXPECT_EQ(dialog.UIbuttonValuelabel->text, "$4.99");
     EXPECT_THAT(dialog.LimitTimeLabel->text, HasSubstr("71:59:59"));
+    EXPECT_TRUE(dialog.viewButton->IsActive());
     dialog.ClickOk();
     RunFrames();
     EXPECT_THAT(hostCalls, Contains("purchase(12)"));
@@ -157,7 +161,9 @@ TEST_F(OfferTest, TheOfferDialogSellsOnlyForDollarsAndAnswersByItsButton) {
     static_cast<SpecialDialog*>(UIManager::Instance()->TopDialog())->ClickOk();
     RunFrames();
     UIManager::Instance()->OpenDialog("SpecialOfferDialog", answer("yes"), answer("no"), {&gold});
-    static_cast<SpecialDialog*>(UIManager::Instance()->TopDialog())->ClickView();
+    auto& goldDialog = *static_cast<SpecialDialog*>(UIManager::Instance()->TopDialog());
+    EXPECT_FALSE(goldDialog.viewButton->IsActive());
+    goldDialog.ClickView();
     RunFrames();
     EXPECT_EQ(std::ranges::count(hostCalls, "purchase(12)") +
                   std::ranges::count(hostCalls, "purchase(13)"),

@@ -30,6 +30,7 @@ void SpecialDialog::Describe(Description<SpecialDialog>& type) {
         .Field("showTexture", &SpecialDialog::showTexture)
         .Field("packTitleLabel", &SpecialDialog::packTitleLabel)
         .Field("contentsLabel", &SpecialDialog::contentsLabel)
+        .Field("viewButton", &SpecialDialog::viewButton)
         .Method("ClickView", &SpecialDialog::ClickView)
         .Method("ClickCancel", &SpecialDialog::ClickCancel)
         .Method("ClickOk", &SpecialDialog::ClickOk);
@@ -46,6 +47,7 @@ void SpecialDialog::InitDialog(const PackageData& packageData) {
     const PackageData& pack = currentPackageData = packageData;
     ShowPack(pack, *showTexture, packTitleLabel, contentsLabel);
     UIbuttonValuelabel->text = PackOffer::Dollars(pack.dollarCost);
+    if (viewButton) viewButton->SetActive(!pack.weaponName.empty());
     finishTime = PackOffer::EndOf(pack);
     LimitTimeLabel->SetEnabled(finishTime.has_value());
     PackOffer::ShowTimeLeft(*LimitTimeLabel, finishTime);

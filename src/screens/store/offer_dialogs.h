@@ -32,9 +32,10 @@ public:
     Ref<engine::ui::Label> UIbuttonValuelabel;
     Ref<engine::ui::Picture> showTexture;
 
-    /// May be null.
+    /// May be null. The view button shows only for a pack with a weapon.
     Ref<engine::ui::Label> packTitleLabel;
     Ref<engine::ui::Label> contentsLabel;
+    Ref<SceneObject> viewButton;
 
 private:
     void InitDialog(const PackageData& packageData);

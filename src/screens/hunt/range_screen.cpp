@@ -135,6 +135,7 @@ void UIShootObject::Open(UIState*, const Arguments& objects) {
 void UIShootObject::CreatePlayerCamera(CameraPath& path) {
     auto& camera = engine::Camera::Main()->Object().GetOrAddComponent<PlayerCamera>();
     camera.SetDefaultDelta();
+    camera.SetDefaultFov();
     camera.SetPathPosition(kStandingPoint, &path);
     camera.SetCameraState(PlayerCamera::State::Play);
 }

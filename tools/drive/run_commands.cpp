@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "drive/driver.h"
+#include "framework/ui/ui_manager.h"
 
 namespace drive {
 namespace {
@@ -24,6 +25,17 @@ void Send(Simulation& simulation, Words& words) {
     if (!engine::Host::Exists()) throw Failure("there is no host");
     engine::Host::Get().Send(FindReceiver(method), method,
                              words.Left() > 0 ? words.Take("TEXT") : "");
+    simulation.RunFrames();
+}
+
+/// Goes on to a screen as its own buttons would, for one whose way in is not built yet.
+void Open(Simulation& simulation, Words& words) {
+    const std::string key = words.Take("KEY");
+    kestrova::UIManager* manager = kestrova::UIManager::Instance();
+    if (!manager || !manager->GetState(key)) throw Failure("there is no screen \"{}\"", key);
+    kestrova::Arguments objects;
+    if (words.Left() > 0) objects = {words.Take("TEXT")};
+    manager->GoNext(key, objects);
     simulation.RunFrames();
 }
 
@@ -57,6 +69,7 @@ void AddRunCommands(Driver& driver) {
         "skip", [](Words& words) { engine::WallClock::Get().Skip(words.TakeSeconds()); });
     interpreter.AddCommand("focus", [&](Words& words) { Focus(simulation, words); });
     interpreter.AddCommand("send", [&](Words& words) { Send(simulation, words); });
+    interpreter.AddCommand("open", [&](Words& words) { Open(simulation, words); });
     interpreter.AddCommand("shot", [&](Words& words) { simulation.SaveShot(words.Take("FILE")); });
     interpreter.AddCommand("forget", [&](Words&) { simulation.records = {}; });
     interpreter.AddCommand("kill", [&](Words&) { simulation.Kill(); });

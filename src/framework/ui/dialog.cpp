@@ -2,6 +2,7 @@
 
 #include "framework/services.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_object_manager.h"
 
 namespace kestrova {
 
@@ -23,6 +24,12 @@ void Dialog::CloseDialog() {
 
 void Dialog::ReportClosed() {
     if (const Closer close = close_) close(*this);
+}
+
+void Dialog::CloseForGood() {
+    ReportClosed();
+    if (UIOjectManager* registry = UIOjectManager::Instance()) registry->Remove(Object());
+    Object().Destroy();
 }
 
 void Dialog::AnswerYes(const Boxed& value) const {

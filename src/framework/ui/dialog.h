@@ -41,6 +41,9 @@ protected:
     /// Tells the manager that this dialog is closed, without hiding it.
     void ReportClosed();
 
+    /// Closes and destroys it, so that the next opening makes a fresh one.
+    void CloseForGood();
+
 private:
     Closer close_;
     Answer yes_;

@@ -13,6 +13,7 @@
 #include "profile/audio_manager.h"
 #include "profile/player_data_manager.h"
 #include "screens/hunt/aim_line.h"
+#include "screens/hunt/firing_controls.h"
 #include "tutorial/main_guide_manager.h"
 
 namespace kestrova {
@@ -25,22 +26,6 @@ constexpr float kWarningSeconds = 6;
 
 /// Pixels in one frame that show the tutorial that the player has learnt to look around.
 constexpr float kLessonDrag = 10;
-
-bool IsReadyForInput(const Player& hunter, const Weapon& weapon) {
-    switch (weapon.CurrentFSMState()) {
-        case WeaponState::Load:
-        case WeaponState::Rechamber:
-        case WeaponState::In:
-        case WeaponState::Out:
-        case WeaponState::ThrowGrenade:
-        case WeaponState::NightVisionUse: return false;
-        case WeaponState::Walk:
-            if (!hunter.IsMotionMode()) return false;
-            break;
-        default: break;
-    }
-    return !hunter.PlayerSightTurn() && PlayerCamera::Instance()->AllowMove();
-}
 
 }  // namespace
 
@@ -173,15 +158,11 @@ void GameInObject::OnFrame() {
 }
 
 void GameInObject::UpdateWalk(Player& hunter) const {
-    hunter.MoveSpeed = int{rightFlag} - int{leftFlag};
-    if (hunter.MoveSpeed == 0) return;
-    hunter.SetTouchEvent(rightFlag ? TouchEvent::WalkOne : TouchEvent::WalkTwo);
+    FiringControls::Walk(hunter, leftFlag, rightFlag);
 }
 
 void GameInObject::ShowBulletInfo(const Weapon& weapon) {
-    if (currentBullet == weapon.BulletCount()) return;
-    currentBullet = weapon.BulletCount();
-    UICurrentBulletLabel->text = fmt::format("{}/{}", currentBullet, weapon.MaxBullet());
+    FiringControls::ShowCartridges(*UICurrentBulletLabel, weapon, currentBullet);
 }
 
 void GameInObject::ShowObjectInfo() {
@@ -195,9 +176,7 @@ void GameInObject::UpdateShotButton(Player& hunter, const Weapon& weapon) {
         if (engine::Input::Get().WentDown(engine::Key::A)) ClickShotButton(true);
         if (engine::Input::Get().WentUp(engine::Key::A)) ClickShotButton(false);
     }
-    if (isStartShot && weapon.CurrentWeaponData().weaponAction == WeaponData::WeaponAction::Auto) {
-        hunter.SetTouchEvent(TouchEvent::Shoot);
-    }
+    FiringControls::KeepFiring(hunter, weapon, isStartShot);
 }
 
 void GameInObject::LookAround() {
@@ -236,20 +215,12 @@ void GameInObject::ShowAnimaName(const Player& hunter, const Weapon& weapon) {
 }
 
 void GameInObject::ShowWalkButtons(const Player& hunter, const Weapon& weapon) {
-    const bool canWalk = !weapon.IsScopeEnable && !hunter.IsMotionMode();
-    LeftGoGameObject->SetActive(canWalk && hunter.CanMoveLeft());
-    RightGoGameObject->SetActive(canWalk && hunter.CanMoveRight());
+    FiringControls::ShowWalkButtons(*LeftGoGameObject, *RightGoGameObject, hunter, weapon);
 }
 
 void GameInObject::GateControls(const Player& hunter, const Weapon& weapon) const {
-    const bool isUsable = IsReadyForInput(hunter, weapon);
-    for (Button* button : {AutoButton, SightButton, UIReloadButton}) button->SetEnabled(isUsable);
-    if (SightReticle* crosshair = weapon.CurrentSightReticle()) crosshair->SetVisual(isUsable);
-
-    // A shot may break off the loading of single cartridges.
-    const bool isLoadingSingly = weapon.CurrentFSMState() == WeaponState::Load &&
-                                 weapon.CurrentMagazineType() == WeaponData::MagazineType::Internal;
-    if (!isLoadingSingly) ShotButton->SetEnabled(isUsable);
+    AutoButton->SetEnabled(
+        FiringControls::Gate(hunter, weapon, *ShotButton, *SightButton, *UIReloadButton));
 }
 
 }  // namespace kestrova

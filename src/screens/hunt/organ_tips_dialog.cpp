@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/ui/ui_object_manager.h"
 #include "missions/game_manager.h"
 #include "screens/hunt/hunt_context.h"
 
@@ -37,9 +36,7 @@ void UIOrganTipsDialog::ClickOk() {
 }
 
 void UIOrganTipsDialog::CloseDialog() {
-    ReportClosed();
-    if (UIOjectManager* registry = UIOjectManager::Instance()) registry->Remove(Object());
-    Object().Destroy();
+    CloseForGood();
 }
 
 }  // namespace kestrova

@@ -10,6 +10,7 @@
 #include "screens/hunt/pause_screen.h"
 #include "screens/hunt/preview_screen.h"
 #include "screens/hunt/quick_buy_screen.h"
+#include "screens/hunt/range_screen.h"
 #include "screens/hunt/result_screen.h"
 #include "screens/hunt/zoom_slider.h"
 
@@ -25,11 +26,13 @@ void RegisterHuntScreenComponents() {
         .Add<GameLastShowObject>("GameLastShowObject")
         .Add<GameOverItem>("GameOverItem")
         .Add<GameOverObject>("GameOverObject")
+        .Add<TestShootShow>("TestShootShow")
         .Add<UIAttackButton>("UIAttackButton")
         .Add<UIGameInBuyObject>("UIGameInBuyObject")
         .Add<UIGameManager>("UIGameManager")
         .Add<UIOrganTipsDialog>("UIOrganTipsDialog")
         .Add<UIPauseObject>("UIPauseObject")
+        .Add<UIShootObject>("UIShootObject")
         .Add<UISightSlider>("UISightSlider")
         .Add<UIUseSummonerObject>("UIUseSummonerObject");
 }

@@ -10,6 +10,7 @@
 #include "screens/menus/announcements.h"
 #include "screens/menus/menu_keys.h"
 #include "screens/menus/reward.h"
+#include "screens/store/store_place.h"
 
 namespace kestrova {
 namespace {
@@ -127,14 +128,9 @@ void UIDailyBounsObject::Claim() {
 }
 
 void UIDailyBounsObject::ShowWeaponInStore() {
-    const WeaponTableData* weapon = DataManager::GetWeaponTableData(kPrizeWeapon);
-    if (!weapon) return;
-
-    const auto storeClass = std::min(weapon->BaseData().weaponType, WeaponData::WeaponType::Other);
-    const std::vector<std::string>& names = DataManager::GetWeaponNameList(storeClass);
-    const auto found = std::ranges::find(names, kPrizeWeapon);
-    const int index = found == names.end() ? 0 : static_cast<int>(found - names.begin());
-    GoNextState(menu::kStore, {static_cast<int>(storeClass), index});
+    if (const std::optional<Arguments> place = StorePlaceOf(kPrizeWeapon)) {
+        GoNextState(menu::kStore, *place);
+    }
 }
 
 void UIDailyBounsObject::Report(std::string_view name) const {

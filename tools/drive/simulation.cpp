@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <thread>
+
 #include "app/game.h"
+#include "content/assets/download_manager.h"
 #include "drive/words.h"
 #include "engine/render/graphics.h"
 
@@ -12,6 +15,15 @@ namespace drive {
 namespace {
 
 using engine::Log;
+
+/// A download's worker runs in real time while frames are simulated as fast as they go. Without
+/// this, a busy machine would see a download outlast any number of simulated seconds.
+constexpr auto kFrameWhileDownloading = std::chrono::milliseconds(2);
+
+bool IsDownloading() {
+    const kestrova::DownLoadManager* downloads = kestrova::DownLoadManager::Instance();
+    return downloads && !downloads->IsIdle();
+}
 
 /// Warnings and errors are marked as such, and are also shown at once.
 void Record(std::vector<std::string>& log, Log::Level level, std::string_view line) {
@@ -52,6 +64,7 @@ void Simulation::RunFrames(std::int64_t count) {
     for (std::int64_t frame = 0; frame < count; ++frame) {
         engine_->Step(kFrameSeconds);
         if (drawEveryFrame_) engine::Graphics::Get().DrawOffscreen();
+        if (IsDownloading()) std::this_thread::sleep_for(kFrameWhileDownloading);
     }
 }
 

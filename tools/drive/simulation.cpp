@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-
 #include <thread>
 
 #include "app/game.h"

@@ -17,6 +17,18 @@ const WeaponTableData* GearInUse(GearSlot slot, bool isBoat) {
     return DataManager::GetWeaponTableData(name());
 }
 
+GearSlot SlotOf(const WeaponData& gear) {
+    using Type = WeaponData::WeaponType;
+    return gear.weaponType == Type::TVG   ? GearSlot::Goggles
+           : gear.weaponType == Type::ORV ? GearSlot::Vehicle
+                                          : GearSlot::Weapon;
+}
+
+bool IsGearInUse(const WeaponData& gear) {
+    const WeaponTableData* inUse = GearInUse(SlotOf(gear), gear.inWater);
+    return inUse && inUse->BaseData().tableName == gear.tableName;
+}
+
 std::string_view UpgradeCaption(GearSlot slot) {
     static constexpr std::array kCaptions{"Weapon Upgrade", "Goggles Upgrade", "Vehicle Upgrade"};
     return kCaptions[static_cast<std::size_t>(slot)];

@@ -5,6 +5,7 @@
 namespace kestrova {
 
 struct LevelData;
+struct WeaponData;
 class WeaponTableData;
 
 /// The gear that is taken on a hunt. Boxed as an `int`, it opens the upgrade bench on that gear.
@@ -12,6 +13,11 @@ enum class GearSlot { Weapon, Goggles, Vehicle };
 
 /// Null only when the tables lack the profile's default gear.
 const WeaponTableData* GearInUse(GearSlot slot, bool isBoat = false);
+
+GearSlot SlotOf(const WeaponData& gear);
+
+/// Whether this is the weapon, the goggles, or the truck or boat that the player takes along.
+bool IsGearInUse(const WeaponData& gear);
 
 /// What the way to the upgrade bench says and shows for a slot.
 std::string_view UpgradeCaption(GearSlot slot);

@@ -73,6 +73,7 @@ void InspectablePanel::SetInspecting(bool isInspecting) {
         ContainerAlpha->PlayReverse();
         if (ContainerSystem) ContainerSystem->ResetSystem();
     }
+    OnInspect(isInspecting);
 }
 
 }  // namespace kestrova

@@ -41,6 +41,11 @@ protected:
 
     void CreateWeapon(const WeaponTableData& table) const;
 
+    bool IsInspecting() const { return isShowWeaponState; }
+
+    /// When the look begins, and when it ends.
+    virtual void OnInspect(bool /*isInspecting*/) {}
+
 private:
     void Click(std::string_view name) final;
     void ClickShowWeapon();

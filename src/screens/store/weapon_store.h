@@ -33,6 +33,9 @@ public:
     /// Shows the item at `index` of the list; ignored during a look, and for an index past the end.
     void FinishSelect(int index);
 
+    /// Null while the list is empty.
+    const WeaponTableData* SelectedTable() const { return mWeaponTableData; }
+
     /// The cells' own subscriptions, which end when the store is left.
     engine::Event<int> selectIndex;
     engine::Event<> updateShowState;
@@ -122,7 +125,6 @@ private:
     int currentClassIndex = 0;
     int currentSelectId = 0;
 
-    /// Null while the list is empty.
     const WeaponTableData* mWeaponTableData = nullptr;
     std::string currentSelectName;
 

@@ -128,7 +128,7 @@ TEST_F(StoreTest, AnItemWithNeitherPriceIsNotSoldNorLeftWithOldButtons) {
     ASSERT_TRUE(Shows(store->WeaponStoreBuyOneObject));
 
     store->FinishSelect(1);
-    EXPECT_EQ(log.errors, std::vector<std::string>{"All cost zero!!!!"});
+    EXPECT_THAT(log.errors, testing::ElementsAre("All cost zero!!!! (Rifle_2_A)"));
     log.errors.clear();
     EXPECT_FALSE(Shows(store->WeaponStoreBuyOneObject));
     EXPECT_FALSE(Shows(store->WeaponStoreBuyTwoObject));

@@ -2,6 +2,7 @@
 
 #include "screens/store/gear_preview.h"
 #include "screens/store/new_weapon_dialog.h"
+#include "screens/store/sale_flash.h"
 #include "screens/store/store_index.h"
 #include "screens/store/store_item.h"
 #include "screens/store/weapon_store.h"
@@ -14,6 +15,7 @@ void RegisterStoreComponents() {
     registry.Add<UIShowWeaponModel>("UIShowWeaponModel");
     registry.Add<UIStoreIndexMenuObject>("UIStoreIndexMenuObject");
     registry.Add<UIStoreObject>("UIStoreObject");
+    registry.Add<WeaponSaleFlash>("WeaponSaleFlash");
     registry.Add<WeaponStoreItem>("WeaponStoreItem");
 }
 

@@ -20,6 +20,7 @@ void WeaponStoreItem::Describe(Description<WeaponStoreItem>& type) {
         .Field("WeaponStateBkSprite", &WeaponStoreItem::WeaponStateBkSprite)
         .Field("SelectFlagObject", &WeaponStoreItem::SelectFlagObject)
         .Field("particleSystem", &WeaponStoreItem::particleSystem)
+        .Field("saleGlint", &WeaponStoreItem::saleGlint)
         .Method("OnClick", &WeaponStoreItem::OnClick);
 }
 
@@ -53,6 +54,7 @@ void WeaponStoreItem::UpdateState() {
         WeaponStateLabel->text =
             fmt::format("{}% OFF", std::lround((1 - gear.discountAmount) * 100));
     }
+    if (saleGlint) saleGlint->SetActive(isSpecialOffer);
 }
 
 void WeaponStoreItem::SelectIndex(int index) const {

@@ -36,8 +36,9 @@ public:
     Ref<engine::ui::Sprite> WeaponStateBkSprite;
     Ref<SceneObject> SelectFlagObject;
 
-    /// May be null.
+    /// Both may be null. The glint shows only on a sale's badge.
     Ref<UIParticleSystem> particleSystem;
+    Ref<SceneObject> saleGlint;
 
 private:
     void StopSparkle() const;

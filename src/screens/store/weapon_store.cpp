@@ -283,7 +283,7 @@ void UIStoreObject::ShowPrice(const StorePrice& price) {
     Show(WeaponStoreBuyOneObject, price.offer == Offer::Cash || price.offer == Offer::Gold);
     Show(WeaponStoreBuyTwoObject, price.offer == Offer::Both);
     switch (price.offer) {
-        case Offer::None: Log::Error("All cost zero!!!!"); break;
+        case Offer::None: Log::Error("All cost zero!!!! ({})", Record().tableName); break;
         case Offer::Cash:
             WeaponStoreBuyOneIconSprite->sprite = kCashIcon;
             Show(WeaponStoreBuyOneOffPriceObject, false);

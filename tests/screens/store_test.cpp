@@ -68,8 +68,23 @@ TEST(NewWeaponDialog, TheCameraBacksOffByTheModelsLength) {
     }
 }
 
+/// Stands in for the range, which the store only has to reach.
+class Range final : public UINormalState {
+public:
+    std::string Key() const override { return "UIShootObject"; }
+
+    static inline Arguments entered;
+
+private:
+    void Enter(UIState*, const Arguments& objects) override { entered = objects; }
+    void Exit(UIState*, const Arguments&) override {}
+    void Resume(UIState*, const Arguments&) override {}
+    void Suspend(UIState*, const Arguments&) override {}
+};
+
 class StoreOnly final : public UIManager {
     void Init() override {
+        AddState(std::make_unique<Range>());
         AddState(std::make_unique<AnimatedPanelState>("UIStore"));
         AddState(std::make_unique<UIGoldMenuState>());
         AddState(std::make_unique<UIMoneyMenuState>());
@@ -246,6 +261,35 @@ TEST_F(StoreTest, TheNewGearDialogAnswersOnceAndPutsTheModelBack) {
         EXPECT_EQ(model->Position(), pose);
     }
     EXPECT_EQ(answers, 2);
+}
+
+TEST_F(StoreTest, ATriedWeaponLosesItsHintForGood) {
+    Open(1);
+    ASSERT_TRUE(Shows(store->WeaponStoreShootButtonTips));
+    Click("weapon_store_shoot_button_bk");
+    RunSeconds(0.5);
+    EXPECT_EQ(manager->CurrentState()->Key(), "UIShootObject");
+    EXPECT_EQ(Range::entered.Get<std::string>(0), "Rifle_2_A");
+    EXPECT_FALSE(Profile::GetTestShootTips("Rifle_2_A"));
+
+    manager->Back();
+    RunSeconds(0.5);
+    EXPECT_EQ(store->SelectedTable()->BaseData().tableName, "Rifle_2_A");
+    EXPECT_FALSE(Shows(store->WeaponStoreShootButtonTips));
+    store->FinishSelect(2);
+    EXPECT_TRUE(Profile::GetTestShootTips("Rifle_3_A"));
+    EXPECT_FALSE(Shows(store->WeaponStoreShootButtonTips));
+}
+
+TEST_F(StoreTest, GogglesCannotBeTried) {
+    manager->GoNext("UIStore", {static_cast<int>(WeaponData::WeaponType::TVG)});
+    RunFrames(2);
+    store = manager->Object().GetComponentInChildren<UIStoreObject>();
+    EXPECT_FALSE(Shows(store->WeaponStoreShootButtonObject));
+    Click("weapon_store_shoot_button_bk");
+    RunSeconds(0.5);
+    EXPECT_EQ(manager->CurrentState()->Key(), "UIStore");
+    EXPECT_TRUE(Profile::GetTestShootTips("TVG_1"));
 }
 
 class StoreDownloadTest : public StoreTest {

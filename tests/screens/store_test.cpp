@@ -3,6 +3,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/data/data_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/anchor.h"
 #include "framework/ui/panel_state.h"
 #include "framework/ui/ui_manager.h"
 #include "game_support/content_server.h"
@@ -290,6 +291,24 @@ TEST_F(StoreTest, GogglesCannotBeTried) {
     RunSeconds(0.5);
     EXPECT_EQ(manager->CurrentState()->Key(), "UIStore");
     EXPECT_TRUE(Profile::GetTestShootTips("TVG_1"));
+}
+
+TEST_F(StoreTest, ADragThatHidesTheSelectionSelectsTheNearestItemInView) {
+    // A cell's pitch, where the screen is 480 units high and two in the world.
+    constexpr float kCell = 74.0f / 240;
+    Open(0);
+    // Room for two cells and a bit.
+    store->uiScrollView->Object().GetComponent<engine::ui::Stretch>()->margin.bottom = 260;
+    RunFrames(2);
+    const auto settle = [this](float cells) {
+        store->uiScrollView->MoveBy(Vec3(0, cells * kCell, 0));
+        RunFrames();
+        store->uiCenterOnChild->onFinished();
+        return store->SelectedTable()->BaseData().tableName;
+    };
+    EXPECT_EQ(settle(0.3f), "Rifle_1_A");
+    EXPECT_EQ(settle(1.8f), "Rifle_3_A");
+    EXPECT_EQ(settle(-2.1f), "Rifle_2_A");
 }
 
 class StoreDownloadTest : public StoreTest {

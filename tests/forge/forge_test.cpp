@@ -109,5 +109,16 @@ TEST_F(ForgeTest, ABadRecipeFailsWithItsPlaceUntilItIsMended) {
     EXPECT_THAT(log.lines, Contains(HasSubstr("big.glb is also written by")));
 }
 
+/// What the build forged is shipped, so it has a ceiling.
+TEST(ForgedContent, StaysUnderItsBudget) {
+    constexpr std::uintmax_t kMostBytes = 150'000'000;
+    std::uintmax_t bytes = 0;
+    const fs::path forged = engine::ProgramFolder().parent_path() / "share/kestrova/forged";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(forged)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    EXPECT_LE(bytes, kMostBytes);
+}
+
 }  // namespace
 }  // namespace forge

@@ -103,7 +103,11 @@ std::vector<std::string> Portfolio::Include(const DataNode& recipe) {
 
 Image Portfolio::Render(const std::string& name) const {
     const Drawing& drawing = drawings_.at(name);
-    const glm::ivec2 pixels(glm::round(drawing.size * drawing.density));
+    return Render(name, glm::ivec2(glm::round(drawing.size * drawing.density)));
+}
+
+Image Portfolio::Render(const std::string& name, glm::ivec2 pixels) const {
+    const Drawing& drawing = drawings_.at(name);
     if (drawing.contours) return DrawContours(*drawing.contours, drawing.size, pixels);
 
     std::map<std::string, std::string> symbols;

@@ -45,7 +45,9 @@ public:
     std::vector<std::string> Include(const DataNode& recipe);
 
     const std::map<std::string, Drawing>& Drawings() const { return drawings_; }
+    /// At the drawing's own density, or stretched to `pixels`.
     Image Render(const std::string& name) const;
+    Image Render(const std::string& name, glm::ivec2 pixels) const;
 
 private:
     /// Adds a symbol for each drawing that `drawing` uses, however indirectly.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "forge/core/sheet.h"
 #include "forge/core/thread_pool.h"
 #include "forge/sprites/atlas.h"
@@ -56,6 +58,17 @@ void MakePictures(Job& job, const std::string& file) {
     });
 }
 
+/// The desktop's icon, at the sizes that icon themes look for. It is installed apart from the
+/// content.
+void MakeDesktopIcons(Job& job) {
+    Portfolio portfolio(job);
+    portfolio.Include(job.Recipe("pictures/pictures.yaml"));
+    for (const int pixels : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        job.Write(fmt::format("Icons/hicolor/{0}x{0}/apps/kestrova", pixels),
+                  portfolio.Render("app_icon", {pixels, pixels}));
+    }
+}
+
 void CopyFonts(Job& job) {
     for (const std::string& file : job.Recipe("fonts.yaml").As<std::vector<std::string>>()) {
         job.WriteBytes("Fonts" / std::filesystem::path(file).filename(), job.Bytes(file));
@@ -96,6 +109,7 @@ void DrawSheets(Job& job) {
 void AddJobs(Plan& plan) {
     plan.Add("kit", MakeKit);
     plan.Add("fonts", CopyFonts);
+    plan.Add("desktop_icons", MakeDesktopIcons);
     for (const std::string& file : plan.List("pictures")) {
         plan.Add(file, [file](Job& job) { MakePictures(job, file); });
     }

@@ -5,7 +5,9 @@
 #include "profile/host/host_bridge.h"
 #include "profile/player_data_manager.h"
 #include "screens/store/offer_dialogs.h"
+#include "screens/store/pack_offer.h"
 #include "screens/store/special_offers.h"
+#include "screens/store/store_place.h"
 
 namespace kestrova {
 namespace {
@@ -170,6 +172,26 @@ TEST_F(OfferTest, TheOfferDialogSellsOnlyForDollarsAndAnswersByItsButton) {
               1);
     EXPECT_EQ(answers, (std::vector<std::string>{"yes", "yes"}));
     EXPECT_EQ(TopDialog(), "SpecialOfferDialog");
+}
+
+TEST_F(OfferTest, ViewOpensTheStoreAtTheWeaponInItsClass) {
+    using Type = WeaponData::WeaponType;
+    const struct {
+        std::string_view table;
+        Type storeClass;
+        int index;
+    } cases[] = {{"Rifle_2_A", Type::Rifle, 1}, {"Special_2_A", Type::Other, 1}};
+    for (const auto& [table, storeClass, index] : cases) {
+        const std::optional<Arguments> place = StorePlaceOf(table);
+        ASSERT_TRUE(place) << table;
+        EXPECT_EQ(place->Get(0, -1), static_cast<int>(storeClass)) << table;
+        EXPECT_EQ(place->Get(1, -1), index) << table;
+    }
+
+    EXPECT_FALSE(StorePlaceOf("Nothing_1_A"));
+    EXPECT_FALSE(PackOffer::ShowWeapon({.packageName = "Odd Pack", .weaponName = "Nothing_1_A"}));
+    EXPECT_THAT(log.errors, Contains(HasSubstr("\"Odd Pack\" holds \"Nothing_1_A\"")));
+    log.errors.clear();
 }
 
 }  // namespace

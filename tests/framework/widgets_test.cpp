@@ -1,6 +1,8 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/root.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/widgets/ui_particle_system.h"
+#include "framework/ui/widgets/widget_tools.h"
 #include "game_support/game_test.h"
 
 namespace kestrova {
@@ -75,6 +77,36 @@ TEST_F(WidgetsTest, AnEndlessListFillsTheViewAsItMoves) {
         RunFrames();
     }
     EXPECT_EQ(grid.Find("item_002")->LocalPosition().y, -500);
+}
+
+TEST_F(WidgetsTest, AListsSelectionOutOfViewGivesWayToTheNearestCellInView) {
+    // Eight cells of 50, of which the view shows the first two and a half.
+    SceneObject& list =
+        Build(
+            "{use: UI/kit, template: UI/Root, children: [{style: list, with: {size: [200, 125], "
+            "pitch: [180, 50], "
+            "cells: [{style: cell}, {style: cell}, {style: cell}, {style: cell}, {style: cell}, "
+            "{style: cell}, {style: cell}, {style: cell}]}}], styles: {cell: {Widget: {size: "
+            "40}}}}")
+            .Child(0);
+    RunFrames();
+    const auto& panel = *list.GetComponent<engine::ui::Panel>();
+    auto& view = *list.GetComponent<engine::ui::ScrollView>();
+    std::vector<Ref<SceneObject>> cells;
+    for (int index = 0; index < 8; ++index) cells.emplace_back(&list.Child(0).Child(index));
+    const auto nearest = [&](int selected) {
+        const SceneObject* cell = WidgetTools::NearestInView(panel, cells[selected].Get(), cells);
+        const auto found = std::ranges::find(cells, cell, &Ref<SceneObject>::Get);
+        return cell ? static_cast<int>(found - cells.begin()) : -1;
+    };
+
+    EXPECT_EQ(nearest(0), -1);
+    EXPECT_EQ(nearest(6), 1);
+    WidgetTools::ScrollIntoView(view, panel, cells[6].Get(), cells);
+    RunFrames();
+    EXPECT_TRUE(panel.IsVisible(cells[6]->Position()));
+    EXPECT_EQ(nearest(0), 5);
+    EXPECT_EQ(nearest(7), 6);
 }
 
 TEST_F(WidgetsTest, ParticlesAreOwedByTimeAndLimitedByCount) {

@@ -67,14 +67,12 @@ void PartList::SelectIndex(int kind) {
 }
 
 void PartList::UpdateSelectPosition(int kind) const {
-    const WeaponUpgradeItem* row = RowOf(kind);
-    if (const WeaponUpgradeItem* nearest = NearestInView(row)) {
-        uiScrollView->MoveBy(nearest->Object().Position() - row->Object().Position());
-    }
+    WidgetTools::ScrollIntoView(*uiScrollView, *clipPanel, RowOf(kind), rows_);
 }
 
 void PartList::DragFinish() const {
-    const WeaponUpgradeItem* nearest = NearestInView(RowOf(selectedKind_));
+    const WeaponUpgradeItem* nearest =
+        WidgetTools::NearestInView(*clipPanel, RowOf(selectedKind_), rows_);
     if (nearest && onChosen) onChosen(nearest->currentIndex);
 }
 
@@ -83,19 +81,6 @@ const WeaponUpgradeItem* PartList::RowOf(int kind) const {
         if (row->currentIndex == kind) return row;
     }
     return nullptr;
-}
-
-const WeaponUpgradeItem* PartList::NearestInView(const WeaponUpgradeItem* row) const {
-    if (!row || clipPanel->IsVisible(row->Object().Position())) return nullptr;
-
-    const bool isAbove = WidgetTools::IsPanelUp(*clipPanel, row->Object().Position());
-    const WeaponUpgradeItem* nearest = nullptr;
-    for (const WeaponUpgradeItem* other : rows_) {
-        if (!clipPanel->IsVisible(other->Object().Position())) continue;
-        nearest = other;
-        if (isAbove) break;
-    }
-    return nearest;
 }
 
 }  // namespace kestrova

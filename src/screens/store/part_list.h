@@ -66,9 +66,6 @@ private:
     void DragFinish() const;
     const WeaponUpgradeItem* RowOf(int kind) const;
 
-    /// Null when `row` is in view itself, or no row is.
-    const WeaponUpgradeItem* NearestInView(const WeaponUpgradeItem* row) const;
-
     ItemPool myItemPool;
     std::vector<Ref<WeaponUpgradeItem>> rows_;
     int selectedKind_ = -1;

@@ -187,28 +187,13 @@ SceneObject* UIStoreObject::CellAt(int index) const {
 }
 
 void UIStoreObject::UpdateSelectPosition(int index) const {
-    const int nearest = NearestInView(index);
-    if (nearest >= 0) uiScrollView->MoveBy(CellAt(nearest)->Position() - CellAt(index)->Position());
+    WidgetTools::ScrollIntoView(*uiScrollView, *clipPanel, CellAt(index), ItemList);
 }
 
 void UIStoreObject::DragFinish() {
-    const int nearest = NearestInView(currentSelectId);
-    if (nearest >= 0) FinishSelect(nearest);
-}
-
-int UIStoreObject::NearestInView(int index) const {
-    const SceneObject* selected = CellAt(index);
-    if (!selected || clipPanel->IsVisible(selected->Position())) return -1;
-
-    // Above the view, the first visible cell is the nearest; below it, the last one.
-    const bool isAbove = WidgetTools::IsPanelUp(*clipPanel, selected->Position());
-    int nearest = -1;
-    for (const Ref<SceneObject>& cell : ItemList) {
-        if (!cell || !clipPanel->IsVisible(cell->Position())) continue;
-        nearest = cell->GetComponent<WeaponStoreItem>()->currentIndex;
-        if (isAbove) break;
-    }
-    return nearest;
+    const SceneObject* nearest =
+        WidgetTools::NearestInView(*clipPanel, CellAt(currentSelectId), ItemList);
+    if (nearest) FinishSelect(nearest->GetComponent<WeaponStoreItem>()->currentIndex);
 }
 
 const WeaponData& UIStoreObject::Record() const {

@@ -98,9 +98,6 @@ private:
     void UpdateSelectPosition(int index) const;
     void DragFinish();
     SceneObject* CellAt(int index) const;
-
-    /// -1 when `index` is in view itself, or no cell is.
-    int NearestInView(int index) const;
     void ShowWeapon(const std::string& name);
     void ShowWeaponInfo();
     void UpdateLabelInfo(int type, const WeaponData* data);

@@ -19,14 +19,18 @@ constexpr engine::LayerMask kCoverLayers{layer::kWater, layer::kGround, layer::k
 constexpr float kVitalDamage = 2;
 
 /// The lungs are the largest thing worth hitting, and the brain lies in the middle of the head.
+/// The weakest devices show no organs, and there the head is the one part worth twice the body.
 Vec3 MarkOn(Animal& animal, std::string_view organ) {
     if (animal.IsBird()) return animal.BoundCollider->WorldBounds().Center();
-    if (organ.empty()) organ = "Lung";
-    if (organ == "Head") organ = "Brain";
+    std::vector<std::string_view> marks{organ};
+    if (organ.empty()) marks = {"Lung", "Head"};
+    if (organ == "Head") marks = {"Brain", "Head"};
 
-    for (auto* mesh : animal.Object().GetComponentsInChildren<SkinnedCollisionHelper>()) {
-        if (!engine::Contains(mesh->Object().name, SkinnedCollisionHelper::kOrganMark)) continue;
-        if (const auto center = mesh->FindRegionCenter(organ)) return *center;
+    const auto meshes = animal.Object().GetComponentsInChildren<SkinnedCollisionHelper>();
+    for (const std::string_view mark : marks) {
+        for (auto* mesh : meshes) {
+            if (const auto center = mesh->FindRegionCenter(mark)) return *center;
+        }
     }
     return animal.LookViewPosition();
 }

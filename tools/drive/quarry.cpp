@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "framework/core/layers.h"
 #include "framework/core/math_util.h"
+#include "hunter/player.h"
 #include "missions/game_manager.h"
 
 namespace drive {
@@ -18,10 +19,26 @@ constexpr engine::LayerMask kCoverLayers{layer::kWater, layer::kGround, layer::k
 /// A hit counts as vital from this multiple of the weapon's damage on.
 constexpr float kVitalDamage = 2;
 
+/// Metres by which a round may land off the mark that the sight showed: the aim moves on for a
+/// frame before the round is fired, and the animal breathes.
+constexpr float kMargin = 0.04f;
+
+/// True when any hit on the body would kill, so that the body, which a runner cannot pull out of
+/// the line of fire in the frames before the shot, is the better mark.
+bool IsFinishing(const LevelData& mission, const Animal& animal) {
+    const Player* hunter = Player::Current();
+    if (!mission.OrgameName().empty() || !hunter || !hunter->Weapon()) return false;
+    const WeaponData& weapon = hunter->Weapon()->CurrentWeaponData();
+    return animal.CurrentHealth() <=
+           weapon.damage / static_cast<float>(std::max(weapon.numsShot, 1));
+}
+
 /// The lungs are the largest thing worth hitting, and the brain lies in the middle of the head.
 /// The weakest devices show no organs, and there the head is the one part worth twice the body.
-Vec3 MarkOn(Animal& animal, std::string_view organ) {
+Vec3 MarkOn(const LevelData& mission, Animal& animal) {
     if (animal.IsBird()) return animal.BoundCollider->WorldBounds().Center();
+    if (IsFinishing(mission, animal)) return animal.LookViewPosition();
+    const std::string_view organ = mission.OrgameName();
     std::vector<std::string_view> marks{organ};
     if (organ.empty()) marks = {"Lung", "Head"};
     if (organ == "Head") marks = {"Brain", "Head"};
@@ -45,6 +62,22 @@ bool IsWithin(const CameraPath::Sample& view, const Vec3& point) {
            turn.y < view.limits.right;
 }
 
+/// What a round along `line` would do.
+Prospect ForeseeLine(const LevelData& mission, const engine::Ray& line, Animal& animal,
+                     bool seesOrgans) {
+    WeaponShotInfo pellet{&animal, 1, {}};
+    if (!animal.DoMoreDetect(line, pellet.hitInfoList)) return Prospect::Miss;
+    ShotInfo shot;
+    BodyParts::Assess(shot, pellet, seesOrgans);
+    if (!mission.OrgameName().empty()) {
+        return Missions().IsShotGoalPart(shot.bodyData->BodyName) ? Prospect::Vital
+                                                                  : Prospect::Miss;
+    }
+    if (shot.damage < 1) return Prospect::Miss;
+    if (IsFinishing(mission, animal)) return Prospect::Vital;
+    return shot.damage < kVitalDamage ? Prospect::Graze : Prospect::Vital;
+}
+
 }  // namespace
 
 Vec2 TurnTo(const Vec3& from, const Vec3& direction) {
@@ -59,7 +92,7 @@ std::vector<Quarry> SpotQuarry(const LevelData& mission, const PlayerCamera& cam
     const CameraPath::Sample view = camera.Path()->Evaluate(camera.PathPosition());
     for (Animal* animal : Animal::ALL()) {
         if (!animal->IsALive || animal->CurrentAnimalData()->AnimalName != mission.target) continue;
-        const Vec3 mark = MarkOn(*animal, mission.OrgameName());
+        const Vec3 mark = MarkOn(mission, *animal);
         if (IsWithin(view, mark) && IsInTheOpen(camera.Object().Position(), mark)) {
             spotted.push_back({animal, mark});
         }
@@ -69,7 +102,8 @@ std::vector<Quarry> SpotQuarry(const LevelData& mission, const PlayerCamera& cam
 
 Prospect Foresee(const LevelData& mission, const PlayerCamera& camera, Animal& animal,
                  bool seesOrgans) {
-    const engine::Ray ray{camera.Object().Position(), camera.Object().Forward()};
+    const SceneObject& eye = camera.Object();
+    const engine::Ray ray{eye.Position(), eye.Forward()};
     if (animal.IsBird()) {
         // Well inside its sphere, for it will have flown on by the time of the shot.
         const engine::Bounds body = animal.BoundCollider->WorldBounds();
@@ -77,16 +111,15 @@ Prospect Foresee(const LevelData& mission, const PlayerCamera& camera, Animal& a
         return aside < body.Size().x / 4 ? Prospect::Vital : Prospect::Miss;
     }
 
-    WeaponShotInfo pellet{&animal, 1, {}};
-    if (!animal.DoMoreDetect(ray, pellet.hitInfoList)) return Prospect::Miss;
-    ShotInfo shot;
-    BodyParts::Assess(shot, pellet, seesOrgans);
-    if (!mission.OrgameName().empty()) {
-        return Missions().IsShotGoalPart(shot.bodyData->BodyName) ? Prospect::Vital
-                                                                  : Prospect::Miss;
+    // The worst of the line of sight and of lines a little way off it on every side.
+    const Vec3 reach = eye.Forward() * glm::length(animal.LookViewPosition() - eye.Position());
+    Prospect worst = Prospect::Vital;
+    for (const Vec3& aside : {Vec3(0), eye.Right(), -eye.Right(), eye.Up(), -eye.Up()}) {
+        const engine::Ray line{ray.origin, glm::normalize(reach + aside * kMargin)};
+        worst = std::min(worst, ForeseeLine(mission, line, animal, seesOrgans));
+        if (worst == Prospect::Miss) break;
     }
-    if (shot.damage < 1) return Prospect::Miss;
-    return shot.damage < kVitalDamage ? Prospect::Graze : Prospect::Vital;
+    return worst;
 }
 
 }  // namespace drive

@@ -3,6 +3,7 @@
 #include "animals/navigation/node.h"
 #include "content/data/data_manager.h"
 #include "engine/scene/template.h"
+#include "profile/player_data_manager.h"
 #include "vet/demands.h"
 #include "vet/report.h"
 
@@ -15,6 +16,10 @@ using enum LevelData::GameMode;
 
 constexpr int kBossesPerRegion = 4;
 constexpr float kLongestMission = 240;
+
+/// Shots to the head or the lungs, or to the organ asked for, that the humblest weapon meeting a
+/// mission's demands may need for a kill. A herd runs at the first shot, and a person aims slower.
+constexpr int kMostVitalShots = 3;
 
 std::vector<LevelData*> MissionsOf(const RegionData& region, LevelData::MissionMode mode) {
     const auto* missions = DataManager::GetLevelDataList(region.RegionName, mode);
@@ -65,11 +70,40 @@ void CheckPlaces(const Row& row, const LevelData& level, const std::vector<Node*
                 "a charge needs a node near the hunter");
 }
 
+/// The damage of the humblest weapon that meets the mission's demands, the starter's if it has
+/// none.
+float LeastDamage(const LevelData& level) {
+    if (!level.requireTypeOne.empty()) return level.requireTypeOneValue;
+    const WeaponTableData* starter =
+        DataManager::GetWeaponTableData(PlayerDataManager::GetDefaultWeapon());
+    return starter ? starter->BaseData().damage : 0;
+}
+
+/// The damage multiple of the best part that a shot may count on.
+float VitalMultiple(const LevelData& level) {
+    const std::string_view organ = level.OrgameName();
+    float best = 0;
+    for (const std::string_view part :
+         organ.empty() ? std::vector<std::string_view>{"Head", "Lung"} : std::vector{organ}) {
+        if (const BodyData* row = DataManager::GetBodyData(part))
+            best = std::max(best, row->DamgeMultiple);
+    }
+    return best;
+}
+
+void CheckKills(const Row& row, const LevelData& level, const AnimalData& species) {
+    const float health = species.GetAnimalHealth(level.organName);
+    row.Require(health <= kMostVitalShots * LeastDamage(level) * VitalMultiple(level),
+                "the humblest weapon that meets its demands must kill a {} in {} vital shots",
+                level.target, kMostVitalShots);
+}
+
 void CheckTargets(const Row& row, const LevelData& level) {
     const AnimalData* species = DataManager::GetAnimData(level.target);
     if (!row.Require(species, "its target \"{}\" must be a species", level.target)) return;
     const bool isBird = species->animalType == AnimalData::AnimalType::Bird;
     row.Require(level.animType == species->animalType, "animType must be its target's");
+    if (!isBird) CheckKills(row, level, *species);
     row.Require(!isBird || (level.gameMode == Wave_Mode && level.organName.empty()),
                 "birds come only in waves, and have no organs");
     row.Require(

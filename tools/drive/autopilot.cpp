@@ -121,12 +121,19 @@ private:
     void Tap(std::string_view button);
     void Aim();
 
+    /// Keeps how the mark and the sight moved since the last frame.
+    void Follow(const Vec3& mark, const Vec3& sight);
+
     Simulation& simulation_;
     Hands& hands_;
     AimingThumb thumb_;
     const LevelData& mission_;
 
     Ref<Animal> quarry_;
+    Lead lead_;
+    Vec3 lastMark_{0};
+    Vec3 lastSight_{0};
+    double lastSeen_ = 0;
     float degreesOff_ = 0;
     int vitalFrames_ = 0;
     int hitFrames_ = 0;
@@ -221,7 +228,7 @@ void Autopilot::ZoomIn() {
 }
 
 void Autopilot::FireIfSure(const PlayerCamera& camera, Animal& animal) {
-    const Prospect prospect = Foresee(mission_, camera, animal, IsThermal());
+    const Prospect prospect = Foresee(mission_, camera, lead_, animal, IsThermal());
     vitalFrames_ = prospect == Prospect::Vital ? vitalFrames_ + 1 : 0;
     hitFrames_ = prospect == Prospect::Miss ? 0 : hitFrames_ + 1;
     if (vitalFrames_ < kSteadyFrames && hitFrames_ < kPatienceFrames) return;
@@ -234,14 +241,30 @@ void Autopilot::Aim() {
     const PlayerCamera* camera = PlayerCamera::Instance();
     const auto chosen = camera && camera->AllowMove() ? Choose(*camera) : std::nullopt;
     Animal* animal = chosen ? chosen->animal : nullptr;
-    if (quarry_ != animal) thumb_.ForgetSwing();
+    if (quarry_ != animal) {
+        thumb_.ForgetSwing();
+        lead_ = {};
+        lastSeen_ = 0;
+    }
     quarry_ = animal;
     if (!chosen) return;
 
     const SceneObject& eye = camera->Object();
+    Follow(chosen->mark, eye.Forward());
     const Vec2 error = TurnTo(eye.Forward(), chosen->mark - eye.Position());
     degreesOff_ = glm::length(error);
     thumb_.Steer(error, camera->Zoom());
+}
+
+void Autopilot::Follow(const Vec3& mark, const Vec3& sight) {
+    const double seconds = Now() - lastSeen_;
+    if (lastSeen_ > 0 && seconds > 0) {
+        const auto perFrame = static_cast<float>(Simulation::kFrameSeconds / seconds);
+        lead_ = {(mark - lastMark_) * perFrame, (sight - lastSight_) * perFrame};
+    }
+    lastMark_ = mark;
+    lastSight_ = sight;
+    lastSeen_ = Now();
 }
 
 void Autopilot::Step() {

@@ -100,8 +100,8 @@ std::vector<Quarry> SpotQuarry(const LevelData& mission, const PlayerCamera& cam
     return spotted;
 }
 
-Prospect Foresee(const LevelData& mission, const PlayerCamera& camera, Animal& animal,
-                 bool seesOrgans) {
+Prospect Foresee(const LevelData& mission, const PlayerCamera& camera, const Lead& lead,
+                 Animal& animal, bool seesOrgans) {
     const SceneObject& eye = camera.Object();
     const engine::Ray ray{eye.Position(), eye.Forward()};
     if (animal.IsBird()) {
@@ -111,11 +111,14 @@ Prospect Foresee(const LevelData& mission, const PlayerCamera& camera, Animal& a
         return aside < body.Size().x / 4 ? Prospect::Vital : Prospect::Miss;
     }
 
-    // The worst of the line of sight and of lines a little way off it on every side.
-    const Vec3 reach = eye.Forward() * glm::length(animal.LookViewPosition() - eye.Position());
+    // The worst of the line of fire and of lines a little way off it on every side, as the animal
+    // will see them.
+    const Vec3 origin = ray.origin - lead.drift;
+    const Vec3 reach =
+        glm::normalize(ray.direction + lead.turn) * glm::length(animal.LookViewPosition() - origin);
     Prospect worst = Prospect::Vital;
     for (const Vec3& aside : {Vec3(0), eye.Right(), -eye.Right(), eye.Up(), -eye.Up()}) {
-        const engine::Ray line{ray.origin, glm::normalize(reach + aside * kMargin)};
+        const engine::Ray line{origin, glm::normalize(reach + aside * kMargin)};
         worst = std::min(worst, ForeseeLine(mission, line, animal, seesOrgans));
         if (worst == Prospect::Miss) break;
     }

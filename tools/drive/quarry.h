@@ -23,9 +23,15 @@ enum class Prospect { Miss, Graze, Vital };
 std::vector<Quarry> SpotQuarry(const kestrova::LevelData& mission,
                                const kestrova::PlayerCamera& camera);
 
+/// How far the animal and the line of sight move on in the frame between a tap and its round.
+struct Lead {
+    engine::Vec3 drift{0};
+    engine::Vec3 turn{0};
+};
+
 /// For a round fired now. Where the mission asks for an organ, any other hit counts as a miss.
 Prospect Foresee(const kestrova::LevelData& mission, const kestrova::PlayerCamera& camera,
-                 kestrova::Animal& animal, bool seesOrgans);
+                 const Lead& lead, kestrova::Animal& animal, bool seesOrgans);
 
 /// The pitch and the yaw, in degrees, that would turn `from` toward `direction`.
 engine::Vec2 TurnTo(const engine::Vec3& from, const engine::Vec3& direction);

@@ -39,6 +39,9 @@ constexpr float kNearTheMark = 3;
 constexpr int kSteadyFrames = 4;
 constexpr int kPatienceFrames = 45;
 
+/// Frames on the mark without a shot, after which another animal may stand better.
+constexpr int kFramesBeforeAnother = 300;
+
 double Now() {
     return engine::Time::Get().RealNow();
 }
@@ -137,6 +140,10 @@ private:
     float degreesOff_ = 0;
     int vitalFrames_ = 0;
     int hitFrames_ = 0;
+    int idleFrames_ = 0;
+
+    /// Those that gave no shot for long. They are tried again when there are no others.
+    std::vector<Ref<Animal>> passedOver_;
     bool hasZoomed_ = false;
 };
 
@@ -185,7 +192,17 @@ void Autopilot::Hunt(PlayerCamera& camera, Player& hunter) {
 }
 
 std::optional<Quarry> Autopilot::Choose(const PlayerCamera& camera) {
-    const std::vector<Quarry> spotted = SpotQuarry(mission_, camera);
+    std::vector<Quarry> spotted = SpotQuarry(mission_, camera);
+    std::erase_if(passedOver_, [](const Ref<Animal>& animal) { return !animal; });
+    const auto isPassedOver = [&](const Quarry& quarry) {
+        return std::ranges::any_of(
+            passedOver_, [&](const Ref<Animal>& passed) { return passed == quarry.animal; });
+    };
+    if (std::ranges::all_of(spotted, isPassedOver)) {
+        passedOver_.clear();
+    } else {
+        std::erase_if(spotted, isPassedOver);
+    }
     if (spotted.empty()) return std::nullopt;
     return std::ranges::min(spotted, {}, [&](const Quarry& quarry) {
         const Vec3 direction = quarry.mark - camera.Object().Position();
@@ -231,9 +248,12 @@ void Autopilot::FireIfSure(const PlayerCamera& camera, Animal& animal) {
     const Prospect prospect = Foresee(mission_, camera, lead_, animal, IsThermal());
     vitalFrames_ = prospect == Prospect::Vital ? vitalFrames_ + 1 : 0;
     hitFrames_ = prospect == Prospect::Miss ? 0 : hitFrames_ + 1;
-    if (vitalFrames_ < kSteadyFrames && hitFrames_ < kPatienceFrames) return;
+    if (vitalFrames_ < kSteadyFrames && hitFrames_ < kPatienceFrames) {
+        if (++idleFrames_ > kFramesBeforeAnother) passedOver_.emplace_back(&animal);
+        return;
+    }
 
-    vitalFrames_ = hitFrames_ = 0;
+    vitalFrames_ = hitFrames_ = idleFrames_ = 0;
     Tap("ShotButton");
 }
 
@@ -245,6 +265,7 @@ void Autopilot::Aim() {
         thumb_.ForgetSwing();
         lead_ = {};
         lastSeen_ = 0;
+        idleFrames_ = 0;
     }
     quarry_ = animal;
     if (!chosen) return;

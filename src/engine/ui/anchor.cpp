@@ -1,9 +1,16 @@
 #include "engine/ui/anchor.h"
 
+#include "engine/ui/grid.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
 namespace {
+
+/// Whether a table or grid above the object puts it in its place.
+bool IsPlacedByParent(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    return parent && (parent->GetComponent<Table>() || parent->GetComponent<Grid>());
+}
 
 void MoveTo(SceneObject& object, const Vec2& position) {
     if (position != Vec2(object.LocalPosition())) {
@@ -74,7 +81,7 @@ void Stretch::Arrange() {
     widget->Resize(room.Size() * relativeSize);
     widget->size = glm::mix(before, widget->size, stretched);
 
-    if (hugs || Object().GetComponent<Anchor>()) return;
+    if (hugs || Object().GetComponent<Anchor>() || IsPlacedByParent(Object())) return;
     const Vec2 centred = room.Center() - widget->LocalRect().Center();
     MoveTo(Object(), glm::mix(Vec2(Object().LocalPosition()), centred, stretched));
 }

@@ -38,9 +38,9 @@ public:
 
 /// Sizes the widget on its object after a frame (see `FrameOf`).
 ///
-/// It also centres the widget there, unless the object has an `Anchor`. With one of its own
-/// children as the container it only takes that child's size, as a backing does that hugs its
-/// label.
+/// It also centres the widget there, unless the object has an `Anchor` or is a cell of a `Table` or
+/// a `Grid`, which places it. With one of its own children as the container it only takes that
+/// child's size, as a backing does that hugs its label.
 class Stretch final : public Arranger {
 public:
     enum class Axes { Both, Horizontal, Vertical };

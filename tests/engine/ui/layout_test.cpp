@@ -80,6 +80,33 @@ TEST_F(LayoutTest, ATableAndABackingFollowTheirContent) {
     EXPECT_THAT(UnitsOf("Text"), IsAt(15, 0));
 }
 
+TEST_F(LayoutTest, CellsThatShareATablesWidthStandSideBySide) {
+    Show(R"([{name: Strip, Widget: {size: [300, 60]}, Table: {}, children: [
+        {name: A, Widget: {}, Stretch: {relativeSize: [0.25, 1]}},
+        {name: B, Widget: {}, Stretch: {relativeSize: [0.25, 1]}},
+        {name: C, Widget: {}, Stretch: {relativeSize: [0.5, 1]}}]}])");
+    EXPECT_THAT(The<Widget>("A").Size(), IsAt(75, 60));
+    EXPECT_THAT(UnitsOf("A"), IsAt(-112.5, 0));
+    EXPECT_THAT(UnitsOf("B"), IsAt(-37.5, 0));
+    EXPECT_THAT(UnitsOf("C"), IsAt(75, 0));
+
+    // Hiding a cell gives its share to the others, as the upgrade bench does with its stats.
+    At("C").SetActive(false);
+    The<Stretch>("A").relativeSize.x = The<Stretch>("B").relativeSize.x = 0.5f;
+    RunFrames();
+    EXPECT_THAT(UnitsOf("A"), IsAt(-75, 0));
+    EXPECT_THAT(UnitsOf("B"), IsAt(75, 0));
+}
+
+TEST_F(LayoutTest, AStretchedCellOfAGridKeepsItsPlace) {
+    Show(R"([{name: Grid, Grid: {cellSize: [100, 50]}, Widget: {size: [200, 50]}, children: [
+        {name: a, Widget: {}, Stretch: {relativeSize: [0.4, 1]}},
+        {name: b, Widget: {}, Stretch: {relativeSize: [0.4, 1]}}]}])");
+    EXPECT_THAT(The<Widget>("b").Size(), IsAt(80, 50));
+    EXPECT_THAT(UnitsOf("a"), IsAt(50, -25));
+    EXPECT_THAT(UnitsOf("b"), IsAt(150, -25));
+}
+
 TEST_F(LayoutTest, TheSurveyGoesFromBackToFrontInPixels) {
     Show(R"([{name: Lifted, Panel: {depth: 5}, children: [{name: Nested, Panel: {depth: 1}}]},
              {name: Deep, Widget: {size: 10, depth: 2}, children: [{name: Child, Widget: {}}]},

@@ -1,6 +1,9 @@
+#include "animals/animal_display.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/root.h"
 #include "game_support/game_test.h"
 #include "screens/hunt/energy_slider.h"
 #include "screens/hunt/hud.h"
@@ -94,6 +97,22 @@ TEST_F(HuntWidgets, EnergySegmentsBlinkInRealTime) {
     EXPECT_EQ(Segments(bar), "####..");
     RunSeconds(1.7);
     EXPECT_EQ(Segments(bar), "#####.");
+}
+
+TEST_F(HuntWidgets, TheWordOverAStruckAnimalIsCoveredByTheScreens) {
+    const auto& root = *Build(R"(
+        InterfaceRoot:
+        children: [{name: Screens, children: [{name: Veil, Widget: {size: 100}}]}])")
+                            .GetComponent<engine::ui::Root>();
+    AnimalDisplay& display = *AnimalDisplay::Create();
+    display.AnimTextGameobject->SetActive(true);
+    RunFrames();
+
+    const std::vector<engine::ui::Placement> order = engine::ui::PlaceAll(root);
+    const auto at = [&](const SceneObject& object) {
+        return std::ranges::find(order, &object, &engine::ui::Placement::object) - order.begin();
+    };
+    EXPECT_LT(at(display.AnimTextBodyNameLabel->Object()), at(*root.Object().Find("Veil")));
 }
 
 }  // namespace

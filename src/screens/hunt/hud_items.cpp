@@ -1,3 +1,4 @@
+#include "engine/ui/sprite.h"
 #include "framework/ui/ui_manager.h"
 #include "hunter/auto_shooting.h"
 #include "hunter/effects/view_manager.h"
@@ -22,8 +23,13 @@ constexpr float kStunGrenadeTipDelay = 2.5f;
 /// The goggles' charge at which the tutorial suggests coolant.
 constexpr float kLowCharge = 0.35f;
 
+/// An empty stock turns its badge green: a tap there buys.
+constexpr Color kBuyColor = Color::FromHex(0x8FD05A);
+
 void ShowCount(engine::ui::Label& label, int count) {
     label.text = count > 0 ? std::to_string(count) : "+";
+    auto* badge = label.Object().Parent()->GetComponent<engine::ui::Sprite>();
+    if (badge) badge->color = count > 0 ? engine::kWhite : kBuyColor;
 }
 
 }  // namespace

@@ -69,6 +69,30 @@ TEST(NewWeaponDialog, TheCameraBacksOffByTheModelsLength) {
     }
 }
 
+class SaleFlash : public support::GameTest {};
+
+TEST_F(SaleFlash, WaitsFromTheStartOfTheLastFlash) {
+    Launch();
+    auto& badge = Build(
+        "{template: UI/Root, children: [{name: Badge, Sprite: {alpha: 0}, AlphaTween: {from: 0, "
+        "to: 1, duration: 0.1, enabled: false}, WeaponSaleFlash: {delayTime: 0.2, nextTimes: [0.5, "
+        "0.5], waitTime: 1, AlphlaTweens: [., .]}}]}");
+    const auto& tween = *badge.GetComponentInChildren<engine::ui::AlphaTween>();
+
+    // When each flash starts, in seconds from the first.
+    std::vector<double> starts;
+    bool wasRunning = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        const bool isRunning = tween.IsEnabled();
+        if (isRunning && !wasRunning) starts.push_back(frame * support::kFrameSeconds);
+        wasRunning = isRunning;
+    }
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_NEAR(starts[1] - starts[0], 0.5, 0.05);
+    EXPECT_NEAR(starts[2] - starts[1], 1, 0.05);
+}
+
 /// Stands in for the range, which the store only has to reach.
 class Range final : public UINormalState {
 public:

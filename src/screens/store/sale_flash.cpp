@@ -25,22 +25,25 @@ void WeaponSaleFlash::OnEnable() {
 }
 
 void WeaponSaleFlash::OnFrame() {
+    // The pause begins as the last flash starts.
+    if (type == Phase::Playing && index >= AlphlaTweens.size()) {
+        type = Phase::Pausing;
+        time = Now() + waitTime;
+        return;
+    }
     if (Now() < time) return;
     if (type != Phase::Playing) {
         type = Phase::Playing;
         index = 0;
         time = Now();
-    } else if (index < AlphlaTweens.size()) {
-        if (engine::ui::AlphaTween* tween = AlphlaTweens[index].Get()) {
-            tween->ResetToBeginning();
-            tween->PlayForward();
-        }
-        time = Now() + (index < nextTimes.size() ? nextTimes[index] : 0);
-        ++index;
-    } else {
-        type = Phase::Pausing;
-        time = Now() + waitTime;
+        return;
     }
+    if (engine::ui::AlphaTween* tween = AlphlaTweens[index].Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    time = Now() + (index < nextTimes.size() ? nextTimes[index] : 0);
+    ++index;
 }
 
 }  // namespace kestrova

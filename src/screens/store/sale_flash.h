@@ -7,8 +7,8 @@
 
 namespace kestrova {
 
-/// Flashes a sale's badge: after `delayTime`, its tweens play one after another, each followed by
-/// its own pause in `nextTimes`, and after the last and `waitTime` they begin again.
+/// Flashes a sale's badge: after `delayTime`, its tweens play one after another, each `nextTimes`
+/// after the one before, and `waitTime` after the last has started they begin again.
 class WeaponSaleFlash final : public Component {
 public:
     static void Describe(Description<WeaponSaleFlash>& type);

@@ -141,11 +141,15 @@ void UIGuideManager::ShowArrow(Vec2 pos) {
 void UIGuideManager::ShowArrow(SceneObject& obj) {
     if (auto* anchor = obj.GetComponent<engine::ui::Anchor>()) return ShowArrow(*anchor);
 
+    ShowArrow(PlaceOf(obj));
+}
+
+Vec2 UIGuideManager::PlaceOf(const SceneObject& obj) const {
     // Where it is now, in the finger's own space.
     const auto* widget = obj.GetComponent<engine::ui::Widget>();
     const Vec3 middle(widget ? widget->LocalRect().Center() : Vec2(0), 0);
     const SceneObject& space = *fingerObject->Parent();
-    ShowArrow(Vec2(space.PointToLocal(obj.PointToWorld(middle))) / InterfaceSize());
+    return Vec2(space.PointToLocal(obj.PointToWorld(middle))) / InterfaceSize();
 }
 
 void UIGuideManager::DelayShowArrow(SceneObject& obj, float time) {

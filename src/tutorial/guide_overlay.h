@@ -52,6 +52,8 @@ public:
     void ShowArrow(Vec2 pos);
     /// On `obj`'s anchor, or else where it stands now.
     void ShowArrow(SceneObject& obj);
+    /// Where the middle of `obj` stands now, as a fraction of the interface.
+    Vec2 PlaceOf(const SceneObject& obj) const;
     /// `obj` may be destroyed meanwhile; the finger then stays hidden.
     void DelayShowArrow(SceneObject& obj, float time);
     void HideArrow();

@@ -206,13 +206,10 @@ void Steps::SelectBountyHuntingTips::Begin() {
         "Just try it!",
         Vec2(0, -0.1f));
     auto* missions = Screen<UIMainMissionObject>(menu::kMissions);
-    // The finger goes on the bounty slot of the page shown, wherever the layout puts it.
+    // The finger goes above the text, on the bounty slot of the page shown, wherever the layout
+    // puts it across.
     SceneObject* slot = missions ? missions->Object().Find(kBountySlot) : nullptr;
-    if (slot) {
-        Overlay().ShowArrow(*slot);
-    } else {
-        Overlay().ShowArrow(kSlotOne);
-    }
+    Overlay().ShowArrow(slot ? Vec2(Overlay().PlaceOf(*slot).x, kSlotOne.y) : kSlotOne);
     if (missions) {
         uiMainMissionObject = &missions->Object();
         missions->NextButtonParent->SetActive(false);

@@ -10,6 +10,7 @@ Driver::Driver(Options options) : simulation(std::move(options)) {
     AddMonkey(*this);
     AddProbes(*this);
     AddHuntCommands(*this);
+    AddCampaign(*this);
 }
 
 }  // namespace drive

@@ -22,5 +22,6 @@ void AddInputCommands(Driver& driver);
 void AddMonkey(Driver& driver);
 void AddProbes(Driver& driver);
 void AddHuntCommands(Driver& driver);
+void AddCampaign(Driver& driver);
 
 }  // namespace drive

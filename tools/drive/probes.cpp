@@ -1,6 +1,6 @@
 #include "drive/driver.h"
+#include "drive/screens.h"
 #include "drive/sight.h"
-#include "framework/ui/ui_manager.h"
 
 namespace drive {
 namespace {
@@ -16,22 +16,6 @@ std::vector<std::string> ReadVisible(const std::string& name) {
     return {IsVisible(name) ? "yes" : "no"};
 }
 
-std::string ReadScreen() {
-    const kestrova::UIManager* screens = kestrova::UIManager::Instance();
-    return screens ? screens->CurrentStateName() : "";
-}
-
-std::string ReadDialog() {
-    const kestrova::UIManager* screens = kestrova::UIManager::Instance();
-    const kestrova::Dialog* top = screens ? screens->TopDialog() : nullptr;
-    return top ? top->Object().name : "none";
-}
-
-bool IsSwitchingScreens() {
-    const kestrova::UIManager* screens = kestrova::UIManager::Instance();
-    return screens && screens->IsInTransition();
-}
-
 }  // namespace
 
 void AddProbes(Driver& driver) {
@@ -39,8 +23,8 @@ void AddProbes(Driver& driver) {
     const Records& records = driver.simulation.records;
 
     interpreter.AddValueProbe("scene", [] { return engine::SceneLoader::Get().LoadedName(); });
-    interpreter.AddValueProbe("screen", ReadScreen);
-    interpreter.AddValueProbe("dialog", ReadDialog);
+    interpreter.AddValueProbe("screen", CurrentScreenKey);
+    interpreter.AddValueProbe("dialog", TopDialogName);
     interpreter.AddBusyTest(IsSwitchingScreens);
     interpreter.AddProbe("pref", {Probe::Kind::Value, "KEY", ReadPreference});
     interpreter.AddProbe("visible", {Probe::Kind::Flag, "NAME", ReadVisible});

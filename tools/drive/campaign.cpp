@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "content/data/data_manager.h"
@@ -128,6 +129,42 @@ const LevelData& FinalMission() {
     return *bosses->back();
 }
 
+/// The state of every piece of gear in the tables, by name.
+using Armoury = std::map<std::string, GearState, std::less<>>;
+
+Armoury TakeStock() {
+    using Type = WeaponData::WeaponType;
+    Armoury stock;
+    for (const Type type : {Type::Rifle, Type::Shotgun, Type::AssaultRifles, Type::Pistol,
+                            Type::TVG, Type::ORV, Type::Other, Type::Rocket}) {
+        for (const std::string& name : DataManager::GetWeaponNameList(type)) {
+            stock.emplace(name, GearState{OwnedGear::GetWeaponState(name)});
+        }
+    }
+    return stock;
+}
+
+/// What came between the two: new gear, and the parts fitted, in the words of the store and bench.
+std::vector<std::string> Gains(const Armoury& before, const Armoury& after) {
+    std::vector<std::string> gains;
+    for (const auto& [name, state] : after) {
+        const auto old = before.find(name);
+        const GearState was = old == before.end() ? GearState{} : old->second;
+        const WeaponTableData* table = DataManager::GetWeaponTableData(name);
+        if (!table || state.word == was.word) continue;
+        const std::string& gear = table->BaseData().weaponDisplayName;
+        if (!was.IsOwned()) gains.push_back(gear);
+        for (int kind = 0; kind < WeaponTableData::kKindCount; ++kind) {
+            for (int level = was.Level(kind) + 1; level <= state.Level(kind); ++level) {
+                if (const WeaponData* part = table->GetUpdateWeaponData(kind, level)) {
+                    gains.push_back(fmt::format("{} {}", gear, part->weaponDisplayName));
+                }
+            }
+        }
+    }
+    return gains;
+}
+
 std::string Minutes(double seconds) {
     return fmt::format("{}:{:02}", static_cast<int>(seconds) / 3600,
                        static_cast<int>(seconds) / 60 % 60);
@@ -159,7 +196,7 @@ private:
 
     /// The mission is too dear for now: back to the missions, for a side one.
     void RunShort(std::string_view what, int price);
-    void Buy(std::string what, std::string_view button);
+    void Buy(std::string_view button);
     void Skip(double seconds, double& total);
 
     void Tap(std::string_view name);
@@ -181,7 +218,8 @@ private:
     /// The mission last played, and how it ended, for its line.
     std::string lastMission_;
     bool lastWon_ = false;
-    std::vector<std::string> bought_;
+    /// The gear as it was at the last line.
+    Armoury stock_ = TakeStock();
 
     /// For the output.
     int played_ = 0;
@@ -455,17 +493,15 @@ void Campaign::Upgrade() {
     if (row == rows.end()) return Tap(ButtonShowing(UpgradeCaption(shortfall.upgradeType)));
     if (!(*row)->SelectFlagObject->IsActive()) return Tap((*row)->Object().name);
 
-    const std::string what =
-        fmt::format("{} {}", table->BaseData().weaponDisplayName, next->weaponDisplayName);
     if (next->cost > 0 && Wallet::GetCurrentCoinsOne() >= next->cost) {
-        return Buy(what, "weapon_upgrade_one_button_bk");
+        return Buy("weapon_upgrade_one_button_bk");
     }
     if (next->cost2 > 0 && Wallet::GetCurrentCoinsTwo() >= next->cost2) {
-        return Buy(what + " for gold", IsVisible("weapon_upgrade_two_button_bk")
-                                           ? "weapon_upgrade_two_button_bk"
-                                           : "weapon_upgrade_one_button_bk");
+        return Buy(IsVisible("weapon_upgrade_two_button_bk") ? "weapon_upgrade_two_button_bk"
+                                                             : "weapon_upgrade_one_button_bk");
     }
-    RunShort(what, next->cost);
+    RunShort(fmt::format("{} {}", table->BaseData().weaponDisplayName, next->weaponDisplayName),
+             next->cost);
 }
 
 void Campaign::Store() {
@@ -480,12 +516,12 @@ void Campaign::Store() {
     if (!Profile::OwnsGear(gear.tableName)) {
         const StorePrice price = StorePrice::Of(gear);
         if (price.TakesCash() && Wallet::GetCurrentCoinsOne() >= price.cash) {
-            return Buy(gear.weaponDisplayName, IsVisible("weapon_store_buy_one_button_bk")
-                                                   ? "weapon_store_buy_one_button_bk"
-                                                   : "weapon_store_buy_two_button_bk");
+            return Buy(IsVisible("weapon_store_buy_one_button_bk")
+                           ? "weapon_store_buy_one_button_bk"
+                           : "weapon_store_buy_two_button_bk");
         }
         if (price.TakesGold() && Wallet::GetCurrentCoinsTwo() >= price.gold) {
-            return Buy(gear.weaponDisplayName + " for gold", "weapon_store_buy_two_button_bk");
+            return Buy("weapon_store_buy_two_button_bk");
         }
         return RunShort(gear.weaponDisplayName, price.cash);
     }
@@ -507,12 +543,11 @@ void Campaign::RunShort(std::string_view what, int price) {
     Back();
 }
 
-/// Notes the purchase if the button took the money.
-void Campaign::Buy(std::string what, std::string_view button) {
+/// A purchase that takes the money is progress.
+void Campaign::Buy(std::string_view button) {
     const std::pair before{Wallet::GetCurrentCoinsOne(), Wallet::GetCurrentCoinsTwo()};
     Tap(button);
     if (before != std::pair{Wallet::GetCurrentCoinsOne(), Wallet::GetCurrentCoinsTwo()}) {
-        bought_.push_back(std::move(what));
         sinceProgress_ = 0;
     }
 }
@@ -579,13 +614,15 @@ void Campaign::Result() {
 
 void Campaign::Report() {
     hasResult_ = false;
-    std::string bought =
-        bought_.empty() ? "" : fmt::format("; bought {}", fmt::join(bought_, ", "));
+    Armoury stock = TakeStock();
+    const std::vector<std::string> gains = Gains(stock_, stock);
+    stock_ = std::move(stock);
+    const std::string bought =
+        gains.empty() ? "" : fmt::format("; bought {}", fmt::join(gains, ", "));
     fmt::print("{:<12} {:<4} cash {:>6} gold {:>4} energy {:>2}{}\n", lastMission_,
                lastWon_ ? "won" : "lost", Wallet::GetCurrentCoinsOne(),
                Wallet::GetCurrentCoinsTwo(), HuntingPass::GetPlayerEnergy(), bought);
     std::fflush(stdout);
-    bought_.clear();
 }
 
 /// A control that is still sliding in, or fading, is waited for.

@@ -274,7 +274,7 @@ void Campaign::Run() {
                                    : fmt::format("energy ran out first at {}, {} h skipped for it",
                                                  firstEnergyOut_, Minutes(energySkipped_));
     fmt::print(
-        "campaign: {} missions, {} won, {} h in all; {} side missions for money, at most {} in a "
+        "campaign: {} missions, {} won, {} h in all; side missions for money: {}, at most {} in a "
         "row ({}); {}; {} h skipped for imports; level {}, cash {}, gold {}\n",
         played_, won_, Minutes(Elapsed()), totalReplays_, mostReplays_,
         shortages.empty() ? "never short" : fmt::format("{}", fmt::join(shortages, "; ")), energy,

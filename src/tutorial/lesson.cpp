@@ -11,6 +11,7 @@ void Lesson::OnStart() {
 
 void Lesson::OnEnd() {
     StopListening();
+    Tutor().StopWatching();
     if (UIGuideManager::Instance()) Finish();
 }
 

@@ -51,6 +51,7 @@ void MainGuideManager::Init() {
 
 void MainGuideManager::WatchLift(SceneObject* control) {
     watched_ = control;
+    watchedScreen_.clear();
     isWatching_ = true;
     watchAfterFrame_ = engine::Time::Get().Frame();
 }
@@ -60,10 +61,16 @@ void MainGuideManager::OnLateFrame() {
     const UIManager* screens = UIManager::Instance();
     if (screens && screens->IsInTransition()) return;
 
-    isWatching_ = false;
-    if (!isGuideIng || (watched_ && watched_->IsLive())) return;
+    if (!isGuideIng) {
+        isWatching_ = false;
+        return;
+    }
+    const std::string& screen = screens ? screens->CurrentStateName() : watchedScreen_;
+    if (watchedScreen_.empty()) watchedScreen_ = screen;
+    if (watched_ && watched_->IsLive() && screen == watchedScreen_) return;
     Log::Warning("the tutorial's {} is not showing, so the tutorial stops",
                  watched_ ? watched_->Path() : "control");
+    isWatching_ = false;
     LetGo();
 }
 

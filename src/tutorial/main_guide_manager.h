@@ -54,9 +54,11 @@ public:
     void OnWake() override;
     void OnLateFrame() override;
 
-    /// Watches a control that a step has just lifted: if it is missing, or not showing once the
-    /// screen has switched, the overlay goes and the player is free again. Stored flags stay.
+    /// Watches a control that a step has just lifted until the step ends: if it is missing, not
+    /// showing once the screen has switched, or another screen comes over it later (one that opens
+    /// by itself, say), the overlay goes and the player is free again. Stored flags stay.
     void WatchLift(SceneObject* control);
+    void StopWatching() { isWatching_ = false; }
 
     /// Hides the overlay and stops the running tutorial.
     void LetGo();
@@ -67,6 +69,8 @@ private:
     static inline Ref<MainGuideManager> instance_;
 
     Ref<SceneObject> watched_;
+    /// The screen that the control showed on; empty until the switch to it is over.
+    std::string watchedScreen_;
     bool isWatching_ = false;
     /// The check waits at least for the next frame, in which a switch begun by a click shows.
     std::int64_t watchAfterFrame_ = 0;

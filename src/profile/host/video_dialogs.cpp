@@ -25,29 +25,20 @@ std::string UIVideoRewardDialog::AmountText(bool isGold) {
 void UIVideoRewardDialog::OpenDialog(Closer close, Answer yes, Answer no,
                                      const Arguments& objects) {
     Dialog::OpenDialog(std::move(close), std::move(yes), std::move(no), objects);
-    owed_ = objects.Get<int>(0);
-    NumLabel->text = AmountText(owed_ == kGold);
-    IconSprite->sprite = owed_ == kGold ? "UI_LotteryIcon_Coins" : "UI_LotteryIcon_Cash";
+    const bool isGold = objects.Get<int>(0) == kGold;
+    if (isGold) {
+        Wallet::AddConisTwo(Wallet::adsRewardGold);
+    } else {
+        Wallet::AddCoinsOne(Wallet::adsRewardMoney);
+    }
+    NumLabel->text = AmountText(isGold);
+    IconSprite->sprite = isGold ? "UI_LotteryIcon_Coins" : "UI_LotteryIcon_Cash";
     IconSprite->UseNativeSize();
 }
 
 void UIVideoRewardDialog::ClickYes() {
     AnswerYes(0);
     CloseDialog();
-}
-
-void UIVideoRewardDialog::CloseDialog() {
-    Pay();
-    Dialog::CloseDialog();
-}
-
-void UIVideoRewardDialog::Pay() {
-    const std::optional<int> owed = std::exchange(owed_, std::nullopt);
-    if (owed == kGold) {
-        Wallet::AddConisTwo(Wallet::adsRewardGold);
-    } else if (owed) {
-        Wallet::AddCoinsOne(Wallet::adsRewardMoney);
-    }
 }
 
 void UIVideoWaitDialog::Describe(Description<UIVideoWaitDialog>& type) {

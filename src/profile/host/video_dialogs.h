@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/ui/label.h"
@@ -9,8 +8,8 @@
 
 namespace kestrova {
 
-/// Shows what a video has earned, and pays it once, however it is closed. Its argument is `kGold`
-/// or `kCash`.
+/// Shows what a video has earned. It pays as it opens, so that neither a close nor the game
+/// dying under it loses the reward. Its argument is `kGold` or `kCash`.
 class UIVideoRewardDialog final : public Dialog {
 public:
     static constexpr int kCash = 0;
@@ -20,17 +19,10 @@ public:
     static std::string AmountText(bool isGold);
 
     void OpenDialog(Closer close, Answer yes, Answer no, const Arguments& objects) override;
-    void CloseDialog() override;
-    void OnDestroy() override { Pay(); }
     void ClickYes();
 
     Ref<engine::ui::Label> NumLabel;
     Ref<engine::ui::Sprite> IconSprite;
-
-private:
-    void Pay();
-
-    std::optional<int> owed_;
 };
 
 /// Asks the host for a video for a few real seconds, and plays the first that comes.

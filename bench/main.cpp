@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <regex>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,12 +12,22 @@
 namespace bench {
 namespace {
 
-constexpr int kRepetitions = 9;
-constexpr double kSecondsEach = 0.1;
+constexpr int kRepetitions = 5;
+constexpr double kSecondsEach = 0.05;
 
 std::vector<const Ratio*>& Ratios() {
     static std::vector<const Ratio*> ratios;
     return ratios;
+}
+
+std::vector<std::pair<const char*, void (*)()>>& Surveys() {
+    static std::vector<std::pair<const char*, void (*)()>> surveys;
+    return surveys;
+}
+
+std::map<std::string, double>& Milliseconds() {
+    static std::map<std::string, double> milliseconds;
+    return milliseconds;
 }
 
 class LineReporter final : public benchmark::BenchmarkReporter {
@@ -25,27 +36,44 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.aggregate_name != "median") continue;
-            const std::string& name = run.run_name.function_name;
-            milliseconds_[name] = run.GetAdjustedRealTime();
-            fmt::print("{}_ms {:.4g}\n", name, milliseconds_[name]);
+            if (run.aggregate_name == "median")
+                ReportMilliseconds(run.run_name.function_name, run.GetAdjustedRealTime());
         }
     }
-
-    void Finalize() override {
-        for (const Ratio* ratio : Ratios()) {
-            if (!milliseconds_.contains(ratio->over) || !milliseconds_.contains(ratio->under))
-                continue;
-            fmt::print("{} {:.3g}\n", ratio->name,
-                       milliseconds_[ratio->over] / milliseconds_[ratio->under]);
-        }
-    }
-
-private:
-    std::map<std::string, double> milliseconds_;
 };
 
+/// Answers how many ran.
+int RunSurveys(const std::string& filter) {
+    const std::regex chosen(filter.empty() || filter == "all" ? "." : filter);
+    int ran = 0;
+    for (const auto& [name, survey] : Surveys()) {
+        if (!std::regex_search(name, chosen)) continue;
+        survey();
+        ++ran;
+    }
+    return ran;
+}
+
+void ReportRatios() {
+    const std::map<std::string, double>& milliseconds = Milliseconds();
+    for (const Ratio* ratio : Ratios()) {
+        if (!milliseconds.contains(ratio->over) || !milliseconds.contains(ratio->under)) continue;
+        Report(ratio->name, milliseconds.at(ratio->over) / milliseconds.at(ratio->under));
+    }
+}
+
 }  // namespace
+
+void ReportMilliseconds(const std::string& name, double milliseconds) {
+    Milliseconds()[name] = milliseconds;
+    fmt::print("{}_ms {:.4g}\n", name, milliseconds);
+    std::fflush(stdout);
+}
+
+void Report(const std::string& name, double value) {
+    fmt::print("{} {:.3g}\n", name, value);
+    std::fflush(stdout);
+}
 
 Measurement::Measurement(const char* name, void (*function)(benchmark::State&)) {
     // Wall time, because a software GL does most of its work on other threads.
@@ -54,6 +82,10 @@ Measurement::Measurement(const char* name, void (*function)(benchmark::State&)) 
         ->Unit(benchmark::kMillisecond)
         ->MinTime(kSecondsEach)
         ->Repetitions(kRepetitions);
+}
+
+Survey::Survey(const char* name, void (*function)()) {
+    Surveys().emplace_back(name, function);
 }
 
 Ratio::Ratio(std::string name, std::string over, std::string under)
@@ -67,7 +99,10 @@ int main(int count, char** arguments) try {
     benchmark::Initialize(&count, arguments);
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return 1;
     bench::LineReporter reporter;
-    return benchmark::RunSpecifiedBenchmarks(&reporter) > 0 ? 0 : 1;
+    const auto measured = benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int surveyed = bench::RunSurveys(benchmark::GetBenchmarkFilter());
+    bench::ReportRatios();
+    return measured + surveyed > 0 ? 0 : 1;
 } catch (const std::exception& error) {
     fmt::print(stderr, "kestrova-bench: {}\n", error.what());
     return 1;

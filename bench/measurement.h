@@ -21,4 +21,15 @@ struct Ratio {
     std::string under;
 };
 
+/// Runs `function` once, after the measurements, unless a filter leaves out `name`. It reports
+/// what it finds itself, which suits figures that a loop cannot repeat, such as a whole hunt.
+struct Survey {
+    Survey(const char* name, void (*function)());
+};
+
+/// Prints "NAME_ms VALUE", which ratios may then use.
+void ReportMilliseconds(const std::string& name, double milliseconds);
+/// Prints "NAME VALUE".
+void Report(const std::string& name, double value);
+
 }  // namespace bench

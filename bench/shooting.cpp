@@ -1,4 +1,5 @@
-// What a shotgun's blast costs when every pellet has to be tested against a herd's triangles.
+// What a shotgun's blast costs when every pellet has to be tested against a herd's triangles, and
+// what a step costs for each animal.
 
 #include "animals/animal_factory.h"
 #include "app/game.h"
@@ -39,37 +40,65 @@ int Fire() {
     return struck;
 }
 
-void Shot(benchmark::State& state) {
-    const engine::TemporaryFolder save;
+/// A game with its tables and assets, and `count` kudu in rows, broadside on and as close as they
+/// will stand. Null, after skipping, when the animals have not been forged.
+std::unique_ptr<engine::Engine> Herd(benchmark::State& state, const engine::TemporaryFolder& save,
+                                     int count) {
     engine::EngineSettings settings;
     settings.system.dataFolder = save.Path();
-    engine::Engine runtime(settings);
+    auto runtime = std::make_unique<engine::Engine>(settings);
     SetUpGame();
     engine::Scene::Get().Create("Data").AddComponent<DataManager>().InitData();
     engine::Scene::Get().Create("Assets").AddComponent<AssetManager>();
 
-    // Two rows, broadside on and as close as they will stand.
-    for (int place = 0; place < kHerd; ++place) {
+    constexpr int kInARow = 4;
+    constexpr float kApart = 2.5f;
+    for (int place = 0; place < count; ++place) {
         Animal* kudu =
             AnimalFactroy::Instance().CreateAnim(DataManager::GetAnimData("Kudu"), nullptr);
-        if (!kudu) return state.SkipWithError("the animals have not been forged");
-        kudu->SetPosition({(place % 4) * 2.5f - 4, 0, place < 4 ? 20 : 22.5f});
+        if (!kudu) {
+            state.SkipWithError("the animals have not been forged");
+            return nullptr;
+        }
+        kudu->SetPosition({(place % kInARow) * kApart - 4, 0, 20 + (place / kInARow) * kApart});
         kudu->SetHeading(90);
-        kudu->isShowCaseAnimal = true;
     }
+    return runtime;
+}
+
+void Shot(benchmark::State& state) {
+    const engine::TemporaryFolder save;
+    const auto runtime = Herd(state, save, kHerd);
+    if (!runtime) return;
+    for (Animal* kudu : Animal::ALL()) kudu->isShowCaseAnimal = true;
 
     // A new frame each time, so that the meshes have to be posed again.
     while (state.KeepRunning()) {
         state.PauseTiming();
-        runtime.Step(kFrameSeconds);
+        runtime->Step(kFrameSeconds);
         state.ResumeTiming();
         benchmark::DoNotOptimize(Fire());
     }
     AnimalFactroy::ClearInstance();
 }
 
+/// A frame's step, without drawing, with `Count` animals grazing in it.
+template <int Count>
+void StepHerd(benchmark::State& state) {
+    const engine::TemporaryFolder save;
+    const auto runtime = Herd(state, save, Count);
+    if (!runtime) return;
+    runtime->Step(kFrameSeconds);
+    while (state.KeepRunning()) runtime->Step(kFrameSeconds);
+    AnimalFactroy::ClearInstance();
+}
+
 const Measurement kShot("shot", Shot);
 const Ratio kShotRatio("shot_ratio", "shot", "floor");
+const Measurement kFewAnimals("step_8_animals", StepHerd<8>);
+const Measurement kManyAnimals("step_256_animals", StepHerd<256>);
+/// Linear growth makes this 32.
+const Ratio kAnimalGrowth("step_animal_growth", "step_256_animals", "step_8_animals");
 
 }  // namespace
 }  // namespace bench

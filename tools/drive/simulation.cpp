@@ -1,5 +1,6 @@
 #include "drive/simulation.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -61,9 +62,26 @@ void Simulation::RunFrames(std::int64_t count) {
         return engine::WallClock::Get().Skip(static_cast<double>(count) * kFrameSeconds);
     }
     for (std::int64_t frame = 0; frame < count; ++frame) {
-        engine_->Step(kFrameSeconds);
-        if (drawEveryFrame_) engine::Graphics::Get().DrawOffscreen();
+        RunFrame();
         if (IsDownloading()) std::this_thread::sleep_for(kFrameWhileDownloading);
+    }
+}
+
+void Simulation::RunFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
+    const Clock::time_point start = Clock::now();
+    engine_->Step(kFrameSeconds);
+    const Clock::time_point stepped = Clock::now();
+    if (drawEveryFrame_) {
+        engine::Graphics::Get().DrawOffscreen();
+        if (frameTimes) engine::Graphics::Get().Finish();
+    }
+    if (frameTimes) {
+        frameTimes->push_back(
+            {milliseconds(stepped - start), milliseconds(Clock::now() - stepped)});
     }
 }
 

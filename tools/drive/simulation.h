@@ -19,6 +19,12 @@ struct Options {
     bool drawEveryFrame = false;
 };
 
+/// The wall time of one frame's step and of its drawing, in milliseconds.
+struct FrameTime {
+    double step = 0;
+    double draw = 0;
+};
+
 /// What the game did since the lists were last emptied.
 struct Records {
     std::vector<std::string> hostCalls;
@@ -45,6 +51,7 @@ public:
     static std::int64_t FramesIn(double seconds) { return std::llround(seconds / kFrameSeconds); }
 
     void SetFocused(bool focused);
+    void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
 
     /// The game's input, which is to be had only while it runs and has focus.
     engine::Input& Input() const;
@@ -56,7 +63,12 @@ public:
 
     Records records;
 
+    /// While set, each frame is timed into it, and a drawn one is finished before it counts.
+    std::vector<FrameTime>* frameTimes = nullptr;
+
 private:
+    void RunFrame();
+
     void RequireStart() const;
 
     std::optional<engine::TemporaryFolder> temporaryFolder_;

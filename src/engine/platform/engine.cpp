@@ -1,10 +1,24 @@
 #include "engine/platform/engine.h"
 
+#include <malloc.h>
+
 #include "engine/particles/particle_emitter.h"
 #include "engine/platform/host.h"
 #include "engine/scene/template.h"
 
 namespace engine {
+namespace {
+
+/// Pictures, meshes and sounds come and go with every scene. Once the first large one was freed,
+/// the allocator would by default take such blocks from the heap, where what a scene leaves stays
+/// with the process: a few dozen megabytes a mission. Given pages of their own, they go back to the
+/// system when freed.
+void KeepLargeBlocksApart() {
+    constexpr int kOwnPagesFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+}
+
+}  // namespace
 
 Engine::Engine(const EngineSettings& settings)
     : system_(settings.system),
@@ -13,6 +27,7 @@ Engine::Engine(const EngineSettings& settings)
       random_(settings.seed),
       preferences_(settings.system.dataFolder),
       resources_(settings.contentFolders) {
+    KeepLargeBlocksApart();
     RegisterTemplateLoaders();
     RegisterAudio();
     RegisterParticleTypes();

@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -106,6 +108,35 @@ TEST(WindowLoop, WithoutFocusTheHostIdlesInputIsDroppedAndNoTimePasses) {
 
     // The loop slept for a whole second before it asked the host.
     EXPECT_LT(host.firstStep, 1);
+}
+
+TEST(WindowLoop, WithoutFocusTheProcessorRests) {
+    using Clock = std::chrono::steady_clock;
+    struct TimingHost final : Host {
+        Answer Handle(std::string_view, std::span<const Parameter>) override { return {}; }
+        void Idle() override {
+            const Clock::time_point now = Clock::now();
+            const std::clock_t used = std::clock();
+            if (idles++ == 0) {
+                away = now;
+                usedAway = used;
+                return;
+            }
+            // Half a second away is long enough to see the processor's share.
+            const double seconds = std::chrono::duration<double>(now - away).count();
+            if (seconds < 0.5) return;
+            busyShare = static_cast<double>(used - usedAway) / CLOCKS_PER_SEC / seconds;
+            SDL_Event back = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+            SDL_PushEvent(&back);
+        }
+        int idles = 0;
+        Clock::time_point away;
+        std::clock_t usedAway = 0;
+        double busyShare = 1;
+    } host;
+
+    Play({{WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}});
+    EXPECT_LT(host.busyShare, 0.02);
 }
 
 }  // namespace

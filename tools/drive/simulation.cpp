@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "content/assets/download_manager.h"
 #include "drive/words.h"
+#include "engine/core/text.h"
 #include "engine/render/graphics.h"
 
 namespace drive {
@@ -49,6 +50,11 @@ Simulation::Simulation(Options options)
 
 void Simulation::Start(const std::string& scene) {
     if (std::exchange(hasStarted_, true)) throw Failure("the game has started already");
+    // The menus, the transit scene and the hunts stand on the managers of the first scene.
+    if (scene == "Main" || scene == "Empty" || engine::Contains(scene, "scene")) {
+        throw Failure("\"{}\" is one of the game's own scenes: `start` alone launches the game",
+                      scene);
+    }
     kestrova::StartGame(scene);
     RunFrames();
     if (engine::SceneLoader::Get().LoadedName().empty()) {

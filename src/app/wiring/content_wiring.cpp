@@ -27,7 +27,11 @@ class ContentWiring final : public ContentServices {
     Node* GetLevelNode(int regionIndex, std::string_view name) override {
         return NodeManager::Instance().GetLevelNode(regionIndex, name);
     }
-    std::string NextScenceName() override { return GameManger::Instance()->NextScenceName; }
+    /// Empty in a scene opened without the game, which then falls back to the menus.
+    std::string NextScenceName() override {
+        const GameManger* game = GameManger::Instance();
+        return game ? game->NextScenceName : std::string();
+    }
     double LoadingStartTime() override { return Profile::loadingStartTime; }
     void SetLoadingStartTime(double realTime) override { Profile::loadingStartTime = realTime; }
     void HideFakeLoading() override { GameManger::HideFakeLoading(); }

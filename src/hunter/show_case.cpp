@@ -12,8 +12,9 @@ constexpr float kSwingAngle = 10;
 constexpr float kSweepTime = 12;
 
 /// The camera's stand-off in the animal's radii; then what it looks at, and its own height above
-/// that, in the animal's half heights.
-constexpr float kStandOff = 2;
+/// that, in the animal's half heights. Far enough back that a head raised or lowered in an idle
+/// stays in the picture.
+constexpr float kStandOff = 2.6f;
 constexpr float kLookHeight = 0.62f;
 constexpr float kEyeHeight = 1.8f;
 

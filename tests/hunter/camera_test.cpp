@@ -127,5 +127,25 @@ TEST_F(CameraRig, TheShowCaseSwingsRoundTheTargetAndHandsBackToThePath) {
     EXPECT_NEAR(Rig().Object().Position().x, 5, 1e-3f);
 }
 
+TEST_F(CameraRig, TheShowCaseKeepsTheWholeAnimalInThePictureThroughItsIdles) {
+    Build("{position: [0, 0, 30], ShowCase: , children: [{name: Eye, position: [5, 0, 0]}]}");
+    Rig().StartShowCase();
+    ASSERT_EQ(Animal::ALL().size(), 1u);
+    const Animal& animal = *Animal::ALL().front();
+
+    for (int step = 0; step < 48; ++step) {
+        RunSeconds(0.25f);
+        engine::Bounds model;
+        for (const auto* skin : animal.Object().GetComponentsInChildren<engine::Renderer>()) {
+            model.Add(skin->WorldBounds());
+        }
+        const Vec3 centre = model.Center();
+        const float top = Rig().Camera().WorldToViewport({centre.x, model.max.y, centre.z}).y;
+        const float bottom = Rig().Camera().WorldToViewport({centre.x, model.min.y, centre.z}).y;
+        EXPECT_LT(top, 1) << "at " << step * 0.25f << " s";
+        EXPECT_GT(bottom, 0) << "at " << step * 0.25f << " s";
+    }
+}
+
 }  // namespace
 }  // namespace kestrova

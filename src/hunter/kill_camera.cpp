@@ -35,9 +35,10 @@ constexpr float kFlightSpinGain = 2.5f;
 /// Further from the camera than this it would be a speck, so it is drawn as large as it is here.
 constexpr float kLifeSizeReach = 0.6f;
 
-// The camera beside the muzzle, in the bullet's space, and how it drifts from there.
-constexpr Vec3 kCameraOffset{-0.1795723f, 0.1843778f, -0.04476035f};
-constexpr Vec3 kCameraAngles{35.99574f, 49.87669f, 0.1482818f};
+// The camera behind the muzzle and a little above and to its left, in the bullet's space, so that
+// the bullet and the animal are in view together from the first frame; and how it drifts from
+// there.
+constexpr Vec3 kCameraOffset{-0.16f, 0.1f, -0.5f};
 constexpr float kCreepSpeed = 1;
 constexpr float kEscortSpeed = 0.5f;
 
@@ -47,7 +48,6 @@ constexpr float kSwingAngle = -90;
 constexpr float kLeastAnchorRate = 6;
 constexpr float kAnchorRate = 20;
 constexpr float kDistanceRate = 25;
-constexpr float kFirstTurnRate = 0.3f;
 constexpr float kTurnRate = 5;
 constexpr float kFullBlur = 0.8f;
 constexpr float kBlurFadeShare = 0.1f;
@@ -76,11 +76,9 @@ BulletLook LookOf(WeaponData::WeaponType type) {
     }
 }
 
-SceneObject* TakeProp(std::string_view name) {
+SceneObject* TakeProp(std::string_view name, int layer) {
     SceneObject* object = TakeFromPool(name);
-
-    // It is nearer than the main camera can see, and must line up with the muzzle.
-    if (object) object->SetLayerWithChildren(layer::kWeapon);
+    if (object) object->SetLayerWithChildren(layer);
     return object;
 }
 
@@ -128,6 +126,7 @@ KillCamera::KillCamera(PlayerCamera& rig, Animal& victim, const Vec3& wound)
     InitBullet();
     rig_.DetachChildren();
     rig_.SetDefaultFov();
+    rig_.SetWeaponCamerFieldOfView();
     LineUp();
     bulletAllTime = std::clamp(glm::distance(BulletStartPosition, wound) / kFlightSpeed,
                                kShortestFlight, kLongestFlight);
@@ -149,8 +148,10 @@ void KillCamera::InitBullet() {
     weapon->Object().SetRotation(engine::LookRotation(BulletEndPosition - muzzle_->Position()));
 
     const BulletLook look = LookOf(weapon->CurrentWeaponType());
-    LastShowEffectObject = TakeProp(look.flash);
-    bulletGameObject = TakeProp(look.bullet);
+    // The flash must line up with the muzzle, which the weapon's camera draws. The bullet flies far
+    // beyond that camera's reach, and goes with the world, behind whatever is in its way.
+    LastShowEffectObject = TakeProp(look.flash, layer::kWeapon);
+    bulletGameObject = TakeProp(look.bullet, 0);
     isPelletCloud_ = weapon->CurrentWeaponType() == WeaponData::WeaponType::Shotgun;
 }
 
@@ -163,8 +164,8 @@ void KillCamera::LineUp() {
     const Quat along = engine::LookRotation(dir);
     Place(LastShowEffectObject, muzzle - dir * kFlashDepth, along);
     Place(bulletGameObject, bulletPosition_, along);
-    Place(&camera_, bulletPosition_ + along * kCameraOffset,
-          along * engine::FromEuler(kCameraAngles));
+    camera_.SetPosition(bulletPosition_ + along * kCameraOffset);
+    camera_.SetRotation(Framing());
 }
 
 bool KillCamera::Update() {
@@ -206,13 +207,14 @@ void KillCamera::UpdateLeaving(float seconds, float realSeconds) {
     MoveBullet(bulletPosition_ + dir * bulletSpeed * seconds, kSpin * realSeconds);
     camera_.SetPosition(camera_.Position() +
                         (camera_.Forward() * kCreepSpeed + dir * kEscortSpeed) * seconds);
+    camera_.SetRotation(Framing());
 }
 
 void KillCamera::StartFlight(float realSeconds) {
     cameraStartGo = bulletMotionTime;
     BulletStartPosition = CameraStartPosition = bulletPosition_;
     dirdiff = bulletPosition_ - camera_.Position();
-    TurnToBullet(realSeconds * kFirstTurnRate);
+    TurnToFraming(realSeconds);
     Sounds().PlaySound(AudioManager::BulletFly);
 
     // The ramp lasts as long as the rest of the flight would at the slowest scale.
@@ -233,7 +235,7 @@ void KillCamera::UpdateFlight(float realSeconds) {
     const float distance = engine::Lerp(glm::distance(camera_.Position(), anchor),
                                         glm::length(dirdiff), share * kDistanceRate * realSeconds);
     camera_.SetPosition(anchor - engine::Normalized(toAnchor) * distance);
-    TurnToBullet(share * realSeconds * kTurnRate);
+    TurnToFraming(realSeconds);
 
     if (motionBlur) {
         motionBlur->blurAmount =
@@ -297,9 +299,17 @@ void KillCamera::MoveBullet(const Vec3& position, float spinDegrees) {
     if (!isPelletCloud_) bulletGameObject->Rotate({0, 0, spinDegrees});
 }
 
-void KillCamera::TurnToBullet(float share) {
-    const Quat wanted = engine::LookRotation(bulletPosition_ - camera_.Position());
-    camera_.SetRotation(engine::Slerp(camera_.Rotation(), wanted, share));
+Quat KillCamera::Framing() const {
+    // Halfway between the two directions, so that each is as far from the middle of the view.
+    const Vec3 toBullet = engine::Normalized(bulletPosition_ - camera_.Position());
+    const Vec3 toBody = engine::Normalized(BulletEndPosition - camera_.Position());
+    const Vec3 between = toBullet + toBody;
+    return engine::LookRotation(glm::length(between) > 0.1f ? between : toBody);
+}
+
+void KillCamera::TurnToFraming(float realSeconds) {
+    camera_.SetRotation(
+        engine::Slerp(camera_.Rotation(), Framing(), std::min(kTurnRate * realSeconds, 1.0f)));
 }
 
 Vec3 KillCamera::BodyCenter() const {

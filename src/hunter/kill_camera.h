@@ -43,6 +43,9 @@ public:
     /// Where the hunter stood.
     const Vec3& StartPoint() const { return cameraStartLastShowPosition; }
 
+    /// Where the bullet is, also when it has no model.
+    const Vec3& BulletPosition() const { return bulletPosition_; }
+
     /// Their hits are applied when the bullet arrives.
     std::vector<Ref<Animal>> CurrentHitAnimalList;
 
@@ -60,7 +63,8 @@ private:
     bool UpdateSettling(float realSeconds);
 
     void MoveBullet(const Vec3& position, float spinDegrees);
-    void TurnToBullet(float share);
+    Quat Framing() const;
+    void TurnToFraming(float realSeconds);
     Vec3 BodyCenter() const;
 
     PlayerCamera& rig_;

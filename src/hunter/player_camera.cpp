@@ -281,6 +281,7 @@ void PlayerCamera::SetLastShowAnimals(std::vector<Ref<Animal>> list) {
 
 void PlayerCamera::EndLastShow() {
     killCamera_.reset();
+    SetCurrentCamerFieldOfView();
     currentCameraState = State::Play;
 }
 

@@ -112,6 +112,7 @@ public:
     /// Replaces that list, for a shot whose later pellets struck more animals.
     void SetLastShowAnimals(std::vector<Ref<Animal>> list);
     bool IsDoingLastShow() const { return currentCameraState == State::LastShow; }
+    const KillCamera* LastShow() const { return killCamera_.get(); }
     void EndLastShow();
 
     /// Where the hunter stands, also while the kill camera is elsewhere.

@@ -2,6 +2,7 @@
 #include "framework/core/messager.h"
 #include "hunter/auto_shooting.h"
 #include "hunter/hunter_test.h"
+#include "hunter/kill_camera.h"
 
 namespace kestrova {
 namespace {
@@ -142,6 +143,38 @@ TEST_F(Shot, TheKillCameraEndsABurstAndDoesNotOutliveItsScene) {
     RunFrames();
     EXPECT_EQ(engine::Time::Get().Scale(), 1);
 }
+
+class KillCameraView : public Shot, public testing::WithParamInterface<float> {};
+
+TEST_P(KillCameraView, KeepsTheBulletAndItsTargetInViewUntilItArrives) {
+    mission.killDecides = true;
+    Arm("Rifle_1_A");
+    Animal& victim = Place("Gemsbok", {1, GetParam()});
+    WeaponShotInfo graze{victim, victim.Health - 1, {{"Body", {}}}};
+    victim.NotifyHit(graze, {});
+    const Vec3 body = victim.LookViewPosition();
+    LookAt(body);
+    Aim();
+
+    Press(Touch::Shoot);
+    ASSERT_TRUE(Rig().IsDoingLastShow());
+    const auto inView = [](const Vec3& point) {
+        const Vec3 seen = Rig().Camera().WorldToViewport(point);
+        return seen.z > Rig().Camera().nearPlane && seen.x > 0 && seen.x < 1 && seen.y > 0 &&
+               seen.y < 1;
+    };
+    int frames = 0;
+    for (; victim.IsALive && frames < 1000; ++frames) {
+        const Vec3 bullet = Rig().LastShow()->BulletPosition();
+        ASSERT_TRUE(inView(body)) << "target out of view on frame " << frames;
+        ASSERT_TRUE(inView(bullet)) << "bullet out of view on frame " << frames;
+        RunFrames();
+    }
+    EXPECT_FALSE(victim.IsALive);
+    EXPECT_GT(frames, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, KillCameraView, testing::Values(4.0f, 25.0f, 140.0f));
 
 TEST_F(Shot, AimAndShootPrefersAWoundedTargetThenTheMostCentralOneInView) {
     Arm("Pistol_1_A");

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -110,33 +109,27 @@ TEST(WindowLoop, WithoutFocusTheHostIdlesInputIsDroppedAndNoTimePasses) {
     EXPECT_LT(host.firstStep, 1);
 }
 
-TEST(WindowLoop, WithoutFocusTheProcessorRests) {
+TEST(WindowLoop, WithoutFocusTheLoopWaitsForEventsInsteadOfSpinning) {
     using Clock = std::chrono::steady_clock;
-    struct TimingHost final : Host {
+    struct CountingHost final : Host {
         Answer Handle(std::string_view, std::span<const Parameter>) override { return {}; }
         void Idle() override {
             const Clock::time_point now = Clock::now();
-            const std::clock_t used = std::clock();
-            if (idles++ == 0) {
-                away = now;
-                usedAway = used;
-                return;
-            }
-            // Half a second away is long enough to see the processor's share.
-            const double seconds = std::chrono::duration<double>(now - away).count();
+            if (idles++ == 0) away = now;
+            // A loop that spins would come round thousands of times in this half second.
+            seconds = std::chrono::duration<double>(now - away).count();
             if (seconds < 0.5) return;
-            busyShare = static_cast<double>(used - usedAway) / CLOCKS_PER_SEC / seconds;
             SDL_Event back = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
             SDL_PushEvent(&back);
         }
         int idles = 0;
         Clock::time_point away;
-        std::clock_t usedAway = 0;
-        double busyShare = 1;
+        double seconds = 0;
     } host;
 
     Play({{WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}});
-    EXPECT_LT(host.busyShare, 0.02);
+    ASSERT_GE(host.seconds, 0.5);
+    EXPECT_LT(host.idles / host.seconds, 10);
 }
 
 }  // namespace

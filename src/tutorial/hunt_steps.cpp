@@ -17,7 +17,6 @@ namespace {
 using Profile = PlayerDataManager;
 using Steps = MainGuideManager;
 
-constexpr float kMaskAlpha = 0.3f;
 constexpr float kFingerDelay = 0.5f;
 constexpr float kRingFingerDelay = 0.1f;
 constexpr float kSwipeDelay = 0.2f;
@@ -129,7 +128,7 @@ void Steps::BaseGuideSuccess::Begin() {
         "Medals. They are important passport to unlock Blasted Grasslands.");
     auto* result = Result();
     Lift(result ? result->NextButtonParent.Get() : nullptr);
-    Overlay().SetBlackAlpha(kMaskAlpha);
+    Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
     Overlay().ShowGirl();
 }
 
@@ -146,7 +145,7 @@ void Steps::BaseGuideFail::Begin() {
         "Oh, what a shame, you've almost succeeded! Come on. Get ready for another try!");
     auto* result = Result();
     Lift(result ? result->RetryButtonParent.Get() : nullptr);
-    Overlay().SetBlackAlpha(kMaskAlpha);
+    Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
 }
 
 void Steps::BaseGuideFail::Finish() {

@@ -14,6 +14,9 @@ namespace kestrova {
 /// shows nothing, does nothing at its end, and leaves the back key alone.
 class Lesson : public Guide {
 public:
+    /// How dark the mask is where a lesson dims the screen but lets the player see what is behind.
+    static constexpr float kMaskAlpha = 0.3f;
+
     /// A screen's panel by its key, built if the scene lacks it; null, after a log line, if there
     /// is no such panel.
     template <class Panel>

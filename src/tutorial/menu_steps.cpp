@@ -19,7 +19,6 @@ namespace {
 using Profile = PlayerDataManager;
 using Steps = MainGuideManager;
 
-constexpr float kMaskAlpha = 0.3f;
 constexpr float kNoWait = 0.001f;
 constexpr float kUpgradeDelay = 0.2f;
 constexpr float kBuyDelay = 0.3f;
@@ -101,7 +100,7 @@ void Steps::UpgradeWeaponTips::Finish() {
 
 void Steps::UpgradeWeapon::Begin() {
     Overlay().HideContent();
-    Overlay().SetBlackAlpha(kMaskAlpha);
+    Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
     Overlay().ShowContent(
         "Upgrade your weapon according to Gears Require as it is the most reasonable upgrading "
         "path.");
@@ -116,7 +115,7 @@ void Steps::UpgradeWeapon::Finish() {
 }
 
 void Steps::UpgradeWeaponBack::Begin() {
-    Overlay().SetBlackAlpha(kMaskAlpha);
+    Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
     auto* bar = UITopMenuObject::Instance();
     Lift(bar ? bar->BackButtonObject.Get() : nullptr);
 }
@@ -138,7 +137,7 @@ void Steps::ShowMissionGoodLuck::Finish() {
 }
 
 void Steps::SecondGoHunting::Begin() {
-    Overlay().SetBlackAlpha(kMaskAlpha);
+    Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
     auto* request = Screen<UIEquipitemRequestObject>(menu::kRequirements);
     Lift(request ? request->EquipRequestContinueObject.Get() : nullptr);
     ListenFor("equip_request_continue_button_bk");
@@ -161,7 +160,7 @@ void Steps::RifleGuideBuyTips::Begin() {
                                 : "I am so surprised. You are growing fast! You need new gears to "
                                   "try out different ways of safari!",
                           kAside);
-    Overlay().SetBlackAlpha(kMaskAlpha);
+    Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
     auto* loadout = Loadout();
     Lift(loadout ? loadout->UpgradeButtonParent.Get() : nullptr);
 }

@@ -10,6 +10,7 @@
 #include "missions/game_manager.h"
 #include "profile/player_data_manager.h"
 #include "screens/menus/exit_dialog.h"
+#include "screens/menus/mission_tips.h"
 #include "screens/menus/question_dialogs.h"
 #include "screens/menus/top_bar.h"
 
@@ -140,6 +141,52 @@ TEST_F(DialogTest, TheExitDialogClosesUpWhenTheAdvertisementGoes) {
     advertiser.Send("UICloseDialog", "CloseScreen", "");
     RunSeconds(0.6);
     EXPECT_EQ(dialog.YesAnchor->relativeOffset, Vec2(-0.2225f, -0.1f));
+}
+
+TEST_F(DialogTest, TheCommonDialogLeavesItsTextsForATypeItDoesNotKnow) {
+    const std::string reminder = "Would you like to receive notification when upgrade finished?";
+    Manager().OpenDialog("CommonDialog", {}, {}, {int{CommonDialog::UpgradeReminder}});
+    EXPECT_THAT(Texts(), Contains(reminder));
+    Click("ClickCancel");
+
+    Manager().OpenDialog("CommonDialog", {}, {}, {2});
+    EXPECT_THAT(Texts(), Contains(reminder));
+}
+
+TEST_F(DialogTest, AMissionTipGoesByModeFirstThenByQuarryThenByVehicle) {
+    using enum LevelData::MissionMode;
+    using enum LevelData::GameMode;
+    using Quarry = AnimalData::AnimalType;
+    SceneObject& tips = Build(
+        "{UIShowMissionTips: {showTipsLabel: Tip, UIMenShow: OnFoot, UICarShow: Ride},"
+        " children: [{name: Tip, Label: }, {name: OnFoot}, {name: Ride}]}");
+
+    struct Case {
+        LevelData::MissionMode mode;
+        Quarry quarry;
+        LevelData::GameMode game;
+        std::string_view tip;
+        bool isRide;
+    };
+    const Case cases[] = {
+        {SpecialMode, Quarry::Bird, Wave_Mode, "Hunt dangerous predators, good luck.", false},
+        {ChallengeMode, Quarry::Bird, Motion_Hunt_Mode,
+         "Challenge your hunting skills, break your limits.", true},
+        {LevelMode, Quarry::Bird, Motion_Wave_Mode, "Shoot down birds with your shotgun.", true},
+        {RandomMode, Quarry::Deer, Motion_Hunt_Mode, "Shoot animals on your high-speed ORV.", true},
+        {LevelMode, Quarry::Deer, Hunt_Mode, "Hiding in the wild, sneaking among your prey.",
+         false},
+    };
+    for (const Case& one : cases) {
+        LevelData mission;
+        mission.missionMode = one.mode;
+        mission.animType = one.quarry;
+        mission.gameMode = one.game;
+        tips.GetComponent<UIShowMissionTips>()->UpdateShow(mission);
+        EXPECT_EQ(tips.FindChild("Tip")->GetComponent<engine::ui::Label>()->text, one.tip);
+        EXPECT_EQ(tips.FindChild("Ride")->IsActive(), one.isRide) << one.tip;
+        EXPECT_EQ(tips.FindChild("OnFoot")->IsActive(), !one.isRide) << one.tip;
+    }
 }
 
 class GearDownloadTest : public DialogTest {

@@ -167,7 +167,7 @@ public:
         velocity = list.Get<Vec3>(0, Vec3(0));
         startTime = Now();
         rotationDirection = DrawBelow(2) == 0 ? engine::kUp : -engine::kUp;
-        speed = kFirstSpin.Draw();
+        speed = static_cast<float>(kLeastSpin + DrawBelow(kSpinChoices));
         isHitGround = false;
         animal.PlayAnim(Clip::HitToDrop);
     }
@@ -196,7 +196,9 @@ private:
     static constexpr double kSeconds = 5;
     static constexpr Vec3 damp{1.5f, 1, 1.5f};
     static constexpr float gravity = 15;
-    static constexpr Spread kFirstSpin{20, 34};
+    /// Whole degrees a second, from 20 to 34, at first.
+    static constexpr int kLeastSpin = 20;
+    static constexpr int kSpinChoices = 15;
     static constexpr float kSpinGain = 30;
     static constexpr float kLandingReach = 1.5f;
     static constexpr float kDropFade = 0.1f;

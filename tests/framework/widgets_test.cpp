@@ -1,6 +1,8 @@
+#include "engine/ui/hit_area.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/root.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/core/shared_colors.h"
 #include "framework/ui/widgets/ui_particle_system.h"
 #include "framework/ui/widgets/widget_tools.h"
 #include "game_support/game_test.h"
@@ -59,6 +61,30 @@ TEST_F(WidgetsTest, AShineSweepsAndRests) {
         RunSeconds(seconds);
         EXPECT_NEAR(shine.uvRect.x, offset, 0.15f);
     }
+}
+
+TEST_F(WidgetsTest, AColourFlashLightsOnlyNearTheEndsOfASweep) {
+    const auto& button = *Build(
+                              "{Picture: , ButtonFlashColorControl: {flashTexture: ., "
+                              "ChanageColorWidget: .}}")
+                              .GetComponent<engine::ui::Picture>();
+    RunSeconds(0.25);
+    EXPECT_GT(button.color.r, 0.7f);
+    RunSeconds(0.5);
+    EXPECT_EQ(button.color, MyColor::normalColor);
+}
+
+TEST_F(WidgetsTest, AButtonWidensItsHitAreaForFiveFramesThenStops) {
+    SceneObject& button = Build("{Widget: {size: [100, 50]}, ExtendButton: {ExtendScale: [2, 3]}}");
+    RunFrames();
+    const auto& area = *button.GetComponent<engine::ui::HitArea>();
+    EXPECT_EQ(area.size, Vec2(200, 150));
+    EXPECT_FALSE(area.autoResize);
+
+    RunFrames(5);
+    button.GetComponent<engine::ui::Widget>()->size = Vec2(10);
+    RunFrames();
+    EXPECT_EQ(area.size, Vec2(200, 150));
 }
 
 TEST_F(WidgetsTest, AnEndlessListFillsTheViewAsItMoves) {

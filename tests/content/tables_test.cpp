@@ -42,6 +42,23 @@ TEST_F(TablesTest, BadRowsAreDroppedAndBadCellsGiveZero) {
     EXPECT_FALSE(DataReader::LoadImportData<LevelData>("Absent"));
 }
 
+TEST_F(TablesTest, PairTablesAndTheOlderReaderKeepTheirOwnRules) {
+    SetTable("Pairs", " a , 1\nb,2,more\nlonely\nb,3");
+    const auto pairs = *DataReader::LoadTable("Pairs");
+    EXPECT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs.at(" a "), " 1");
+    EXPECT_EQ(pairs.at("b"), "2");
+    EXPECT_FALSE(DataReader::LoadTable("Absent"));
+
+    SetTable("T", "LevelName,goal\n a ,3\nb\n");
+    const auto rows = *DataReader::LoadImportData1<LevelData>("T");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::tuple(rows[0].LevelName, rows[0].goal), std::tuple(" a ", 3));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("lonely"), HasSubstr("b,3"), "erro!!!! get ValueT",
+                                       "erro!!!! get ValueT"));
+    log.errors.clear();
+}
+
 TEST_F(LowestTierTest, LineTablesKeepTheirWholeBlocks) {
     SetTable("R",
              "One\n Dry, hot \nTrue\n 9 "

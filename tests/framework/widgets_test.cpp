@@ -3,6 +3,7 @@
 #include "engine/ui/root.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/core/shared_colors.h"
+#include "framework/ui/widgets/ui_particle.h"
 #include "framework/ui/widgets/ui_particle_system.h"
 #include "framework/ui/widgets/widget_tools.h"
 #include "game_support/game_test.h"
@@ -146,6 +147,25 @@ TEST_F(WidgetsTest, ParticlesAreOwedByTimeAndLimitedByCount) {
     EXPECT_EQ(emitter.Object().ChildCount(), 3u);
     RunSeconds(2);
     EXPECT_EQ(emitter.Object().ChildCount(), 0u);
+}
+
+TEST_F(WidgetsTest, ARadiusParticleCirclesAtItsStartRadiusAndSize) {
+    // Numbers from a scene are seldom exactly -1, and still mean "keep" and "for ever".
+    auto& emitter = *Build(
+                         "{UIParticleSystem: {MaxParticles: 1, EmissionRate: 100, Duration: "
+                         "-1.0000001, ParticleLifespan: 10, EmitterType: Radius, StartRadius: 50, "
+                         "FinishRadius: -1.0000001, RotatePerSecond: 90, StartParticleSize: 2, "
+                         "FinishParticleSize: -1.0000001}}")
+                         .GetComponent<UIParticleSystem>();
+    RunSeconds(0.1);
+    ASSERT_EQ(emitter.Particles.size(), 1u);
+    const SceneObject& particle = emitter.Particles[0]->Object();
+    const Vec3 first = particle.LocalPosition();
+    RunSeconds(1);
+    EXPECT_NEAR(glm::length(particle.LocalPosition()), 50, 0.01f);
+    EXPECT_GT(glm::distance(particle.LocalPosition(), first), 40);
+    EXPECT_FLOAT_EQ(particle.LocalScale().x, 2);
+    EXPECT_TRUE(emitter.IsPlaying);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void UIParticle::Setup() {
     Color = RandomColor(system.StartColor, system.StartColorVariance);
     DeltaColor = Rate(Color, RandomColor(system.FinishColor, system.FinishColorVariance));
     Size = std::max(0.0f, Random(system.StartParticleSize, system.StartParticleSizeVariance));
-    if (system.FinishParticleSize != UIParticleSystem::kUnset) {
+    if (!UIParticleSystem::IsUnset(system.FinishParticleSize)) {
         DeltaSize = Rate(Size, std::max(0.0f, Random(system.FinishParticleSize,
                                                      system.FinishParticleSizeVariance)));
     }
@@ -87,7 +87,7 @@ void UIRadiusParticle::Setup() {
     UIParticle::Setup();
     const UIParticleSystem& system = *ParticleSystem;
     Radius = Random(system.StartRadius, system.StartRadiusVariance);
-    if (system.FinishRadius != UIParticleSystem::kUnset) {
+    if (!UIParticleSystem::IsUnset(system.FinishRadius)) {
         DeltaRadius = Rate(Radius, Random(system.FinishRadius, system.FinishRadiusVariance));
     }
     Angle = Random(system.Angle, system.AngleVariance);

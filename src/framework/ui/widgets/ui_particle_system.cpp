@@ -77,7 +77,7 @@ void UIParticleSystem::OnFrame() {
     }
 
     Elapsed += seconds;
-    if (Duration != kUnset && Elapsed > Duration) IsPlaying = false;
+    if (!IsUnset(Duration) && Elapsed > Duration) IsPlaying = false;
 }
 
 UIParticle* UIParticleSystem::AddParticle() {

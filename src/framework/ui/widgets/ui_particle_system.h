@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ class UIParticleSystem final : public engine::ui::Widget {
 public:
     /// As a duration: for ever. As a finish size or radius: the same as at the start.
     static constexpr float kUnset = -1;
+
+    /// Near enough to `kUnset` to mean it, since a scene's number may not be exactly -1.
+    static bool IsUnset(float value) { return std::abs(value - kUnset) < 1e-6f; }
 
     static void Describe(Description<UIParticleSystem>& type);
 

@@ -99,6 +99,10 @@ TEST_F(LowestTierTest, TheTablesAreCutDown) {
     EXPECT_EQ(DataManager::GetAchievementList().size(), 1u);
     EXPECT_EQ(DataManager::GetTipsData()->Content, "Aim, then fire");
     EXPECT_FALSE(PlayerDataManager::ReadSound());
+
+    DataManager::RegionPerformaceCheck();
+    EXPECT_EQ(DataManager::GetRegionDataList().size(), 1u);
+    EXPECT_EQ(DataManager::GetRegionDataList(true).size(), 2u);
 }
 
 TEST(TierCuts, TheLowTierCapsGoalsByMode) {

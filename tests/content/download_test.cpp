@@ -252,21 +252,27 @@ TEST_F(DownloadTest, StartUpKeepsOnlyWholeListedFilesAndFollowsNoLink) {
                 ElementsAre(HasSubstr("MainFile:4"), HasSubstr("MainFile:5")));
 }
 
-using PackagedAssetTest = support::GameTest;
+/// Three packaged models, "a", "b" and "c".
+class PackagedAssetTest : public support::GameTest {
+protected:
+    PackagedAssetTest() {
+        SetTable("MainFile",
+                 "a,b,c,d,e,f\nG/a.x,LocalAssets,True,1,0,\nG/b.x,LocalAssets,True,1,0,\nG/"
+                 "c.x,LocalAssets,True,1,0,");
+        for (const char* name : {"G/a.yaml", "G/b.yaml", "G/c.yaml"}) AddFile(name, "tag: Gun");
+        Launch();
+    }
 
-TEST_F(PackagedAssetTest, TheFactoryKeepsOneMoreModelThanItsBound) {
-    SetTable("MainFile",
-             "a,b,c,d,e,f\nG/a.x,LocalAssets,True,1,0,\nG/b.x,LocalAssets,True,1,0,\nG/"
-             "c.x,LocalAssets,True,1,0,");
-    for (const char* name : {"G/a.yaml", "G/b.yaml", "G/c.yaml"}) AddFile(name, "tag: Gun");
-    Launch();
-    OwnedGear::WeaponFactroyPoolMaxCount = 1;
-    const auto loaded = [] {
+    static std::string loaded() {
         std::string names;
         for (const char* name : {"a", "b", "c"})
             names += AssetManager::Instance()->GetAsset(name)->IsLoad() ? name : "";
         return names;
-    };
+    }
+};
+
+TEST_F(PackagedAssetTest, TheFactoryKeepsOneMoreModelThanItsBound) {
+    OwnedGear::WeaponFactroyPoolMaxCount = 1;
 
     WeaponFactroy& factory = WeaponFactroy::Instance();
     for (const char* name : {"a", "b", "a", "unlisted"}) factory.LoadAsset(name);
@@ -276,6 +282,25 @@ TEST_F(PackagedAssetTest, TheFactoryKeepsOneMoreModelThanItsBound) {
     factory.Unload("c");
     EXPECT_EQ(loaded(), "");
     EXPECT_EQ(gun.tag, "Gun");
+}
+
+TEST_F(PackagedAssetTest, StepwiseUnloadingTakesOneEntryAFrame) {
+    AssetManager& assets = *AssetManager::Instance();
+    AssetManager::Entries entries{assets.GetAsset("a"), nullptr, assets.GetAsset("c")};
+    for (AssetBase* entry : entries) {
+        if (entry) entry->Load();
+    }
+    log.lines.clear();
+    assets.StartRoutine(AssetManager::DestoryAysn(entries));
+    entries.clear();
+
+    std::string seen;
+    for (int frame = 0; frame < 4; ++frame) {
+        seen += loaded() + " ";
+        RunFrames();
+    }
+    EXPECT_EQ(seen, "ac c c  ");
+    EXPECT_THAT(log.lines, ElementsAre("G/a.x", "G/c.x"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/anchor.h"
 #include "engine/ui/hit_area.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/root.h"
@@ -64,15 +65,21 @@ TEST_F(WidgetsTest, AShineSweepsAndRests) {
     }
 }
 
-TEST_F(WidgetsTest, AColourFlashLightsOnlyNearTheEndsOfASweep) {
-    const auto& button = *Build(
-                              "{Picture: , ButtonFlashColorControl: {flashTexture: ., "
-                              "ChanageColorWidget: .}}")
-                              .GetComponent<engine::ui::Picture>();
+TEST_F(WidgetsTest, AShinesFlashAndPulseFollowItsSweep) {
+    const auto& flash = *Build(
+                             "{Picture: , ButtonFlashColorControl: {flashTexture: ., "
+                             "ChanageColorWidget: .}}")
+                             .GetComponent<engine::ui::Picture>();
+    const auto& pulse = *Build(
+                             "{Picture: , ButtonFlashAlphaControl: {flashTexture: ., "
+                             "buttonFlashSprite: ., Curve: [[0, 0], [1, 1]]}}")
+                             .GetComponent<engine::ui::Picture>();
     RunSeconds(0.25);
-    EXPECT_GT(button.color.r, 0.7f);
+    EXPECT_GT(flash.color.r, 0.7f);
+    EXPECT_NEAR(pulse.alpha, 0.75f, 0.02f);
     RunSeconds(0.5);
-    EXPECT_EQ(button.color, MyColor::normalColor);
+    EXPECT_EQ(flash.color, MyColor::normalColor);
+    EXPECT_EQ(pulse.alpha, 1);
 }
 
 TEST_F(WidgetsTest, AButtonWidensItsHitAreaForFiveFramesThenStops) {
@@ -166,6 +173,46 @@ TEST_F(WidgetsTest, ARadiusParticleCirclesAtItsStartRadiusAndSize) {
     EXPECT_GT(glm::distance(particle.LocalPosition(), first), 40);
     EXPECT_FLOAT_EQ(particle.LocalScale().x, 2);
     EXPECT_TRUE(emitter.IsPlaying);
+}
+
+TEST_F(WidgetsTest, AnAnimatedGroupStartsOverEachTimeItIsShown) {
+    SceneObject& group = Build(
+        "{UIAnimControl: , children: [{Widget: , AlphaTween: {from: 0, to: 1, duration: 1}}]}");
+    const auto& faded = *group.Child(0).GetComponent<engine::ui::Widget>();
+    RunSeconds(1.5);
+    group.SetActive(false);
+    group.SetActive(true);
+    RunSeconds(0.5);
+    EXPECT_NEAR(faded.alpha, 0.5f, 0.05f);
+}
+
+TEST_F(WidgetsTest, LayoutTweensMoveTheirAnchorOrStretch) {
+    SceneObject& anchored =
+        Build("{Widget: , Anchor: , TweenAnchor: {from: [0, 0], to: [1, 0.5], duration: 1}}");
+    SceneObject& stretched =
+        Build("{Widget: , Stretch: , TweenStretch: {from: [0, 0], to: [1, 0.5], duration: 1}}");
+    RunSeconds(0.5);
+    const Vec2 half(0.5f, 0.25f);
+    EXPECT_LT(glm::distance(anchored.GetComponent<engine::ui::Anchor>()->relativeOffset, half),
+              0.05f);
+    EXPECT_LT(glm::distance(stretched.GetComponent<engine::ui::Stretch>()->relativeSize, half),
+              0.05f);
+}
+
+TEST_F(WidgetsTest, DecorationsStayOnBetterDevices) {
+    const SceneObject& decoration = Build("{Widget: , DisableUI: }");
+    RunFrames();
+    EXPECT_TRUE(decoration.IsActive());
+}
+
+struct LowestTierWidgetsTest : support::GameTest {
+    LowestTierWidgetsTest() : GameTest(PerformanceLevel::Lowest) {}
+};
+
+TEST_F(LowestTierWidgetsTest, DecorationsMarkedForBetterDevicesAreHidden) {
+    const SceneObject& decoration = Build("{Widget: , DisableUI: }");
+    RunFrames();
+    EXPECT_FALSE(decoration.IsActive());
 }
 
 }  // namespace

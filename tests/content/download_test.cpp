@@ -252,6 +252,37 @@ TEST_F(DownloadTest, StartUpKeepsOnlyWholeListedFilesAndFollowsNoLink) {
                 ElementsAre(HasSubstr("MainFile:4"), HasSubstr("MainFile:5")));
 }
 
+TEST_F(DownloadTest, ARegionSeesOnlyPackagedEntriesAndABrokenBundleGoes) {
+    SetTable("RegionData", "R\n\nTrue\n9\nd\nn\n1\ngood");
+    LaunchWith({{"good.dat", ""}});
+    AssetManager& assets = *AssetManager::Instance();
+    AssetManager::Entries needed;
+    EXPECT_FALSE(assets.RegionFileCheck("R", needed));
+    EXPECT_THAT(needed, ElementsAre(nullptr));
+    EXPECT_THAT(assets.DownLoadFileCheck(), ElementsAre(nullptr));
+    std::vector<std::string> regionReports;
+    const auto hear = [&](Pack state, const std::string& region) {
+        regionReports.push_back(fmt::format("{} {}", region, engine::EnumName(state)));
+    };
+    AssetManager::DownLoadRegionFiles(needed, hear, true, "R");
+    EXPECT_THAT(regionReports, ElementsAre("R FAIL"));
+
+    // What lies at a bundle's place and is no bundle is thrown away.
+    const fs::path file = Entry("good")->PathName;
+    engine::WriteFile(file, "junk");
+    EXPECT_FALSE(AssetManager::LoadAsset<engine::Template>(Entry("good"), "good"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_THAT(log.lines, testing::Contains("goodasset May be some erro,need delete file"));
+
+    engine::WriteFile(file, body);
+    ASSERT_TRUE(AssetManager::LoadAsset<engine::Template>(Entry("good"), "good"));
+    Entry("good")->UnLoad(true);
+    EXPECT_FALSE(Entry("good")->IsLoad());
+    EXPECT_FALSE(engine::LoadTemplate("Gear/good"));
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                ElementsAre(HasSubstr("good.dat: not a bundle"), HasSubstr("\"Gear/good\"")));
+}
+
 /// Three packaged models, "a", "b" and "c".
 class PackagedAssetTest : public support::GameTest {
 protected:

@@ -71,5 +71,13 @@ TEST_F(LzmaFileTest, TheHeaderIsNotTrusted) {
     }
 }
 
+TEST_F(LzmaFileTest, AStopThatWasAskedForEndsTheUnpacking) {
+    PackLzma(plain, packed);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THAT([&] { UnpackLzma(packed, result, stop.get_token()); },
+                testing::ThrowsMessage<TransferError>(testing::HasSubstr("cancelled")));
+}
+
 }  // namespace
 }  // namespace engine

@@ -197,6 +197,24 @@ TEST_F(DownloadTest, APackReportsOnceWhateverItHolds) {
     EXPECT_EQ(requests, 3);
 }
 
+TEST_F(DownloadTest, TheQueueTakesWhatWasPutInFrontFirst) {
+    LaunchWith({{"good.dat", ""}, {"good2.dat", ""}, {"good3.dat", ""}, {"good4.dat", ""}});
+    std::string order;
+    const auto fetch = [&order](std::string_view name, bool isFirst) {
+        const auto done = [&order](const AssetBase& entry) { order += entry.Name + " "; };
+        Entry(name)->DownLoad({}, done, isFirst);
+    };
+    fetch("good", false);
+    fetch("good2", false);
+    fetch("good4", false);
+    fetch("good2", true);
+    fetch("good3", true);
+    DownLoadManager::Instance()->CancelDownload("good4");
+    RunUntilIdle();
+    EXPECT_EQ(order, "good3 good2 good ");
+    EXPECT_EQ(requests, 3);
+}
+
 TEST_F(DownloadTest, ACancelledEntryCanBeAskedForAgainAtOnce) {
     LaunchWith({{"slow.dat", digest}});
     const AssetManager::Entries pack{Entry("slow")};

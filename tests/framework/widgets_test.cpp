@@ -111,6 +111,13 @@ TEST_F(WidgetsTest, AnEndlessListFillsTheViewAsItMoves) {
         RunFrames();
     }
     EXPECT_EQ(grid.Find("item_002")->LocalPosition().y, -500);
+
+    // And back again, the cells at the top going round to the bottom.
+    for (int step = 49; step >= 0; --step) {
+        grid.SetLocalPosition({0, 10 * step, 0});
+        RunFrames();
+    }
+    EXPECT_EQ(grid.Find("item_002")->LocalPosition().y, 0);
 }
 
 TEST_F(WidgetsTest, AListsSelectionOutOfViewGivesWayToTheNearestCellInView) {

@@ -116,6 +116,18 @@ TEST(TierCuts, TheLowTierCapsGoalsByMode) {
     }
 }
 
+TEST(WeaponData, DerivedValuesOfARow) {
+    for (const auto& [seconds, gold] : {std::pair(90, 2), {120, 2}, {0, 0}})
+        EXPECT_EQ(WeaponData{.importTime = seconds}.importCost(), gold) << seconds;
+    for (const auto& [area, sentence] :
+         {std::pair("Desert#Advanced", "Suites for Desert missions for Advanced Hunters."),
+          {"Desert", ""}}) {
+        EXPECT_EQ(WeaponData{.rankRegion = area}.rankRegionStr(), sentence) << area;
+    }
+    EXPECT_EQ(WeaponData::GetWeaonType("Shotgun"), WeaponType::Shotgun);
+    EXPECT_EQ(WeaponData::GetWeaonType("shotgun"), WeaponType::Other);
+}
+
 TEST_F(TablesTest, UpgradesAddUpToTheInstalledLevels) {
     SetTable("WeaponData",
              "tableName,weaponDataType,damage,cost,twoPosY,sightType\n"

@@ -13,6 +13,7 @@
 #include "screens/store/gear_preview.h"
 #include "screens/store/new_weapon_dialog.h"
 #include "screens/store/store_prices.h"
+#include "screens/store/upgrade_texts.h"
 #include "screens/store/weapon_store.h"
 
 namespace kestrova {
@@ -67,6 +68,81 @@ TEST(NewWeaponDialog, TheCameraBacksOffByTheModelsLength) {
         EXPECT_FLOAT_EQ(place.x, x) << length;
         EXPECT_EQ(Vec2(place.y, place.z), Vec2(0)) << length;
     }
+}
+
+const GearStat& StatNamed(std::string_view name) {
+    const auto stats = AllGearStats();
+    const auto stat = std::ranges::find(stats, name, &GearStat::name);
+    if (stat != stats.end()) return *stat;
+    ADD_FAILURE() << "No stat " << name;
+    return stats.front();
+}
+
+TEST(UpgradeBench, WritesEachStatWithItsShortfallAndWhatTheNextRowAdds) {
+    WeaponData gear;
+    gear.damage = 35;
+    gear.Shake = 0.4f;
+    gear.PutOnTime = 0.5f;
+    gear.batteryLife = 30;
+    gear.shock = 0.4f;
+    gear.magazinType = WeaponData::MagazineType::Internal;
+    gear.rechamberTime = 0.5f;
+    gear.loadStartTime = 0.3f;
+    gear.loadEndTime = 0.2f;
+    gear.loadLoopTime = 0.5f;
+    gear.magazineCapacity = 4;
+    gear.loadSpeed = 1;
+    WeaponData loader = gear;
+    loader.magazinType = WeaponData::MagazineType::External;
+    loader.loadLoopTime = 1.5f;
+
+    const auto row = [](float WeaponData::*field, float value) {
+        WeaponData next;
+        next.*field = value;
+        return next;
+    };
+    WeaponData twoRounds;
+    twoRounds.magazineCapacity = 2;
+
+    const struct {
+        std::string_view stat;
+        const WeaponData& gear;
+        std::optional<WeaponData> next;
+        bool fallsShort;
+        std::string_view text;
+    } cases[] = {
+        {"Damage", gear, std::nullopt, false, "35"},
+        {"Damage", gear, row(&WeaponData::damage, 5), false, "35[65ea37]+5[-]"},
+        {"Damage", gear, row(&WeaponData::damage, 5), true, "[ff0000]35[-][65ea37]+5[-]"},
+        {"Stability", gear, row(&WeaponData::Shake, -0.05f), true, "[ff0000]60%[-][65ea37]+5%[-]"},
+        {"Stability", gear, row(&WeaponData::Shake, 0.05f), false, "60%"},
+        {"Duration", gear, row(&WeaponData::batteryLife, 5), false, "30[65ea37]+5[-]"},
+        {"Activate Speed", gear, row(&WeaponData::PutOnTime, -0.1f), false, "0.5s[65ea37]-0.1s[-]"},
+        {"Damper", gear, std::nullopt, true, "[ff0000]60%[-]"},
+        {"Reload Time", gear, std::nullopt, false, "3.00s"},
+        {"Reload Time", gear, twoRounds, false, "3.00S[65ea37]+1.00s[-]"},
+        {"Reload Time", gear, row(&WeaponData::loadSpeed, 0.25f), false, "3.00S[65ea37]-0.60s[-]"},
+        {"Reload Time", loader, row(&WeaponData::loadSpeed, 1), false, "2.00S[65ea37]-1.00s[-]"},
+        {"Reload Time", loader, twoRounds, false, "2.00s"},
+    };
+    for (const auto& [stat, of, next, fallsShort, text] : cases) {
+        EXPECT_EQ(BenchGainText(StatNamed(stat), of, next ? &*next : nullptr, fallsShort), text)
+            << stat;
+    }
+}
+
+TEST(UpgradeBench, ShowsWhatTheMissionAsksOnlyOfTheStatsItNames) {
+    LevelData mission;
+    mission.requireTypeTwo = "Stability";
+    mission.requireTypeTwoValue = 0.3f;
+    mission.requireTypeFour = "TruckDamper";
+    mission.requireTypeFourValue = 0.3f;
+
+    EXPECT_EQ(BenchTargetText(StatNamed("Stability"), &mission), "[ffd200]70%[-]");
+    EXPECT_EQ(BenchTargetText(StatNamed("Damper"), &mission), "[ffd200]70%[-]");
+    EXPECT_EQ(BenchTargetText(StatNamed("Spring"), &mission), "");
+    EXPECT_EQ(BenchTargetText(StatNamed("Damage"), &mission), "");
+    EXPECT_EQ(BenchTargetText(StatNamed("Stability"), nullptr), "");
 }
 
 class SaleFlash : public support::GameTest {};

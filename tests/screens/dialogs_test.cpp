@@ -12,7 +12,9 @@
 #include "screens/menus/exit_dialog.h"
 #include "screens/menus/mission_tips.h"
 #include "screens/menus/question_dialogs.h"
+#include "screens/menus/region_downloads.h"
 #include "screens/menus/top_bar.h"
+#include "screens/store/gear_shortfall.h"
 
 namespace kestrova {
 namespace {
@@ -42,6 +44,19 @@ protected:
     std::vector<std::string> Texts() {
         RunFrames();
         return engine::ui::ShownTexts();
+    }
+
+    /// For downloads, which run on threads of their own.
+    void RunUntil(const std::function<bool()>& holds) {
+        for (int frame = 0; frame < 30'000 && !holds(); ++frame) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(holds());
+    }
+
+    void RunUntilTop(std::string_view name) {
+        RunUntil([name] { return Top() == name; });
     }
 
     static void Advise(Failure reason) {
@@ -98,6 +113,39 @@ TEST_F(DialogTest, CancelReturnsAfterAdviceWithOneButton) {
     EXPECT_EQ(game.CurrentStateStr, "UIWeaponUpgrade");
     EXPECT_EQ(game.parameterList.At<int>(0), 1);
     EXPECT_EQ(game.parameterList.Get<const LevelData*>(1), Missions().CurrentLevelData());
+}
+
+TEST_F(DialogTest, AdviceOnGearLeadsToTheStoreOrTheRightUpgradeTab) {
+    Missions().SetCurrentLevelData(DataManager::GetLevelData("A_Level_14"));
+    const auto tab = [](GearSlot slot) { return static_cast<int>(slot); };
+    const struct {
+        Failure reason;
+        std::string_view answer, screen;
+        int first, second;
+    } cases[] = {
+        {Failure::WEAPON_TYPE, "New Weapon", "UIStore", 3, 2},
+        {Failure::VISION_TYPE, "New Goggles", "UIStore", 4, 1},
+        {Failure::WEAPON_UPGRADE, "Weapon Upgrade", "UIWeaponUpgrade", tab(GearSlot::Weapon), 0},
+        {Failure::CAR_UPGRADE, "Truck Upgrade", "UIWeaponUpgrade", tab(GearSlot::Vehicle), 0},
+        {Failure::VISION_UPGRADE, "Goggles Upgrade", "UIWeaponUpgrade", tab(GearSlot::Goggles), 0},
+    };
+    const GameManger& game = *GameManger::Instance();
+    for (const auto& one : cases) {
+        Missions().SetDefaultFailure();
+        Missions().SetLevelFailureType(one.reason, one.first, one.second);
+        Advise(one.reason);
+        ASSERT_EQ(Top(), "YesOrNoDialog") << one.answer;
+        EXPECT_EQ(static_cast<QuestionDialog&>(*Manager().TopDialog()).UIOkNameLabel->text,
+                  one.answer);
+        Click("ClickYes");
+        EXPECT_EQ(game.CurrentStateStr, one.screen) << one.answer;
+        EXPECT_EQ(game.parameterList.At<int>(0), one.first) << one.answer;
+        if (one.screen == "UIStore") {
+            EXPECT_EQ(game.parameterList.At<int>(1), one.second) << one.answer;
+        } else {
+            EXPECT_EQ(game.parameterList.Get<const LevelData*>(1), Missions().CurrentLevelData());
+        }
+    }
 }
 
 TEST_F(DialogTest, AdviceAboutNoOrganClosesItself) {
@@ -201,18 +249,6 @@ protected:
         Manager().OpenDialog(kDialog);
     }
 
-    void RunUntil(const std::function<bool()>& holds) {
-        for (int frame = 0; frame < 30'000 && !holds(); ++frame) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(holds());
-    }
-
-    void RunUntilTop(std::string_view name) {
-        RunUntil([name] { return Top() == name; });
-    }
-
     support::ContentServer server;
 };
 
@@ -257,6 +293,87 @@ TEST_F(GearDownloadTest, ADownloadMayOutlastItsScene) {
     root->DestroyNow();
     server.mood = Mood::Serving;
     RunUntil([] { return AssetManager::Instance()->IsCanLoadAsset("rifle_fernwick"); });
+}
+
+/// The mission screen's download panel, for a region one of whose scenes is still on the server.
+class RegionDownloadTest : public DialogTest {
+protected:
+    static constexpr const char* kRegion = "Expert";
+
+    void SetUp() override {
+        DialogTest::SetUp();
+        server.Offer(DataManager::GetRegionList(kRegion)->front());
+        SceneObject& panel = Build(
+            "{RegionDownloads: {Container_downloadingObject: Download, DownloadButtonInfoLabel:"
+            " Button/Text, DownloadButtonSprite: Button, DownLoadInfo: Download/Size,"
+            " DownLoadProgress: Download/Fill},"
+            " children: [{name: Button, Sprite: , children: [{name: Text, Label: }]},"
+            " {name: Download, children: [{name: Size, Label: }, {name: Fill, Sprite: }]}]}");
+        downloads = panel.GetComponent<RegionDownloads>();
+        downloads->completed.Add(&panel, [this] { ++completions; });
+    }
+
+    /// The button's text and sprite.
+    std::string Face() const {
+        return downloads->DownloadButtonInfoLabel->text + " " +
+               downloads->DownloadButtonSprite->sprite;
+    }
+
+    static bool IsIdle() { return DownLoadManager::Instance()->IsIdle(); }
+
+    support::ContentServer server;
+    Ref<RegionDownloads> downloads;
+    int completions = 0;
+};
+
+TEST_F(RegionDownloadTest, TheButtonStartsAndCancelsAndAFinishedRegionIsComplete) {
+    EXPECT_TRUE(downloads->Show("Advanced", false));
+    EXPECT_FALSE(downloads->Container_downloadingObject->IsActive());
+
+    server.mood = Mood::Stalling;
+    EXPECT_FALSE(downloads->Show(kRegion, false));
+    EXPECT_TRUE(downloads->Container_downloadingObject->IsActive());
+    EXPECT_EQ(Face(), "DOWNLOAD BT_Main_3");
+    EXPECT_EQ(server.requests, 0);
+
+    downloads->Toggle();
+    EXPECT_EQ(Face(), "CANCEL BT_Proceed");
+    RunUntil([this] { return server.requests == 1 && downloads->DownLoadProgress->fill > 0; });
+    EXPECT_THAT(downloads->DownLoadInfo->text, testing::EndsWith("MB / 0.2MB"));
+    downloads->Toggle();
+    EXPECT_EQ(Face(), "DOWNLOAD BT_Main_3");
+    RunUntil(IsIdle);
+
+    server.mood = Mood::Serving;
+    downloads->Toggle();
+    RunUntil([this] { return completions > 0; });
+    RunFrames(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Face(), "DOWNLOAD BT_Main_3");
+    EXPECT_EQ(Top(), "none");
+    EXPECT_TRUE(downloads->Show(kRegion, false));
+}
+
+TEST_F(RegionDownloadTest, AFailureOffersARetryThatStartsOverOrACancelThatForgets) {
+    server.mood = Mood::Failing;
+    ASSERT_FALSE(downloads->Show(kRegion, true));
+    EXPECT_EQ(Face(), "CANCEL BT_Proceed");
+    RunUntilTop("YesOrNoDialog");
+    EXPECT_THAT(Texts(), Contains("DOWNLOAD FAILED"));
+    EXPECT_EQ(Face(), "CANCEL BT_Proceed");
+    Click("ClickCancel");
+    EXPECT_EQ(Face(), "DOWNLOAD BT_Main_3");
+    EXPECT_EQ(completions, 0);
+
+    downloads->Toggle();
+    RunUntilTop("YesOrNoDialog");
+    server.mood = Mood::Serving;
+    Click("ClickYes");
+    EXPECT_EQ(Face(), "CANCEL BT_Proceed");
+    RunUntil([this] { return completions > 0; });
+    EXPECT_EQ(server.requests, 3);
+    EXPECT_TRUE(downloads->Show(kRegion, false));
+    log.errors.clear();
 }
 
 }  // namespace

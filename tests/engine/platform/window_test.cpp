@@ -40,6 +40,9 @@ struct Puppet final : Component {
         for (const Key key : {Key::Back, Key::A, Key::Q, Key::R, Key::One}) {
             if (input.WentDown(key)) seen.emplace_back(EnumName(key));
         }
+        const bool isFull = SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN;
+        if (std::exchange(wasFull, isFull) != isFull)
+            seen.emplace_back(isFull ? "full" : "windowed");
 
         if (next == batches.size()) return System::Get().RequestQuit();
         for (SDL_Event& event : batches[next++]) SDL_PushEvent(&event);
@@ -50,6 +53,7 @@ struct Puppet final : Component {
     std::vector<std::vector<SDL_Event>> batches;
     std::size_t next = 0;
     std::vector<std::string> seen;
+    bool wasFull = false;
 };
 
 /// What the game saw of the events, in a window of 400 by 300 that needs no display.
@@ -85,6 +89,14 @@ TEST(WindowLoop, KeysGoByTheirLabelOrElseByTheirPlace) {
                       {KeyEvent(kCyrillicKa, SDL_SCANCODE_R)},
                       {KeyEvent(SDLK_AMPERSAND, SDL_SCANCODE_1)}}),
                 ElementsAre("Back", "A", "R", "One"));
+}
+
+TEST(WindowLoop, F11SwitchesFullScreenOnAndOff) {
+    EXPECT_THAT(Play({{KeyEvent(SDLK_F11, SDL_SCANCODE_F11)},
+                      {},
+                      {KeyEvent(SDLK_F11, SDL_SCANCODE_F11)},
+                      {}}),
+                ElementsAre("full", "windowed"));
 }
 
 TEST(WindowLoop, WithoutFocusTheHostIdlesInputIsDroppedAndNoTimePasses) {

@@ -7,6 +7,7 @@
 #include "game_support/game_test.h"
 #include "screens/hunt/energy_slider.h"
 #include "screens/hunt/hud.h"
+#include "screens/hunt/look_drag.h"
 #include "screens/hunt/zoom_slider.h"
 
 namespace kestrova {
@@ -53,6 +54,50 @@ TEST_F(HuntWidgets, LookingFollowsTheFirstFingerAndDropsJumpsExceptInSlowMotion)
     Input::Get().ReleaseFinger(3);
     engine::Time::Get().SetScale(0.5f);
     EXPECT_EQ(Drag(look, 4, {400, 0}), Vec2(400, 0));
+}
+
+/// A development build looks around with the mouse, in a screen of 1280 by 720.
+class MouseLook : public support::EngineTest {
+protected:
+    MouseLook() : EngineTest(Settings()) {}
+
+    static engine::EngineSettings Settings() {
+        engine::EngineSettings settings;
+        settings.system.isDevelopmentBuild = true;
+        return settings;
+    }
+
+    /// Moves the mouse, and steps in the frame after.
+    std::optional<Vec2> MoveTo(const Vec2& pointer) {
+        Input::Get().MoveMouse(pointer);
+        RunFrames();
+        return look.Step();
+    }
+
+    void Hold(bool down) {
+        Input::Get().SetKey(engine::Key::MouseLeft, down);
+        RunFrames();
+    }
+
+    LookDrag look;
+};
+
+TEST_F(MouseLook, TheHeldButtonDragsAboveTheControlsAndALiftStartsAfresh) {
+    EXPECT_EQ(MoveTo({600, 400}), std::nullopt);
+    Hold(true);
+    EXPECT_EQ(MoveTo({600, 400}), std::nullopt);
+    EXPECT_EQ(MoveTo({630, 395}), Vec2(30, -5));
+
+    // The lowest fifth is the controls': a drag over them pauses the look, which then goes on
+    // from where it left off.
+    EXPECT_EQ(MoveTo({640, 100}), std::nullopt);
+    EXPECT_EQ(MoveTo({650, 300}), Vec2(20, -95));
+
+    Hold(false);
+    EXPECT_EQ(MoveTo({900, 500}), std::nullopt);
+    Hold(true);
+    EXPECT_EQ(MoveTo({900, 500}), std::nullopt);
+    EXPECT_EQ(MoveTo({890, 520}), Vec2(-10, 20));
 }
 
 TEST_F(HuntWidgets, TheZoomThumbKeepsItsGrabAndItsFinger) {

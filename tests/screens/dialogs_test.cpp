@@ -4,9 +4,11 @@
 #include "content/assets/download_manager.h"
 #include "content/data/data_manager.h"
 #include "engine/ui/placement.h"
+#include "framework/ui/panel_state.h"
 #include "framework/ui/ui_manager.h"
 #include "game_support/content_server.h"
 #include "game_support/game_test.h"
+#include "game_support/stand_in_screen.h"
 #include "missions/game_manager.h"
 #include "profile/player_data_manager.h"
 #include "screens/menus/exit_dialog.h"
@@ -293,6 +295,34 @@ TEST_F(GearDownloadTest, ADownloadMayOutlastItsScene) {
     root->DestroyNow();
     server.mood = Mood::Serving;
     RunUntil([] { return AssetManager::Instance()->IsCanLoadAsset("rifle_fernwick"); });
+}
+
+/// The main menu, and the loading screen that the menus come up from.
+class MainMenuOnly final : public UIManager {
+    void Init() override {
+        AddState(std::make_unique<support::StandInScreen>("UILoading"));
+        AddState(std::make_unique<AnimatedPanelState>("UIMainMenu"));
+    }
+};
+
+TEST_F(GearDownloadTest, TheMenusComeUpWithTheDownloadOnlyForGearThatIsMissing) {
+    root->DestroyNow();
+    for (const bool isMissing : {false, true}) {
+        Profile::GrantGear("Rifle_1_A");
+        Profile::SetCurrentUseWeapon("Rifle_1_A");
+        if (isMissing) server.Offer("rifle_fernwick", "Weapons/rifle_fernwick");
+        SceneObject& menus = Build(
+            "{template: UI/Root, UIOjectManager: , UIEventHandler: ,"
+            " children: [{template: UI/UITopMenu}]}");
+        auto& manager = menus.AddComponent<MainMenuOnly>();
+        manager.GoNext("UILoading");
+        RunFrames();
+        manager.GoNext("UIMainMenu");
+        RunFrames(2);
+        EXPECT_EQ(manager.IsHaveDialog() ? manager.TopDialog()->Object().name : "none",
+                  isMissing ? kDialog : "none");
+        menus.DestroyNow();
+    }
 }
 
 /// The mission screen's download panel, for a region one of whose scenes is still on the server.

@@ -8,6 +8,7 @@
 #include "framework/ui/ui_manager.h"
 #include "game_support/content_server.h"
 #include "game_support/game_test.h"
+#include "game_support/stand_in_screen.h"
 #include "profile/player_data_manager.h"
 #include "screens/currency_store.h"
 #include "screens/store/gear_preview.h"
@@ -169,23 +170,16 @@ TEST_F(SaleFlash, WaitsFromTheStartOfTheLastFlash) {
     EXPECT_NEAR(starts[2] - starts[1], 1, 0.05);
 }
 
-/// Stands in for the range, which the store only has to reach.
-class Range final : public UINormalState {
+class StoreOnly final : public UIManager {
 public:
-    std::string Key() const override { return "UIShootObject"; }
-
-    static inline Arguments entered;
+    /// Stands in for the range, which the store only has to reach.
+    support::StandInScreen* range = nullptr;
 
 private:
-    void Enter(UIState*, const Arguments& objects) override { entered = objects; }
-    void Exit(UIState*, const Arguments&) override {}
-    void Resume(UIState*, const Arguments&) override {}
-    void Suspend(UIState*, const Arguments&) override {}
-};
-
-class StoreOnly final : public UIManager {
     void Init() override {
-        AddState(std::make_unique<Range>());
+        auto stand = std::make_unique<support::StandInScreen>("UIShootObject");
+        range = stand.get();
+        AddState(std::move(stand));
         AddState(std::make_unique<AnimatedPanelState>("UIStore"));
         AddState(std::make_unique<UIGoldMenuState>());
         AddState(std::make_unique<UIMoneyMenuState>());
@@ -370,7 +364,7 @@ TEST_F(StoreTest, ATriedWeaponLosesItsHintForGood) {
     Click("weapon_store_shoot_button_bk");
     RunSeconds(0.5);
     EXPECT_EQ(manager->CurrentState()->Key(), "UIShootObject");
-    EXPECT_EQ(Range::entered.Get<std::string>(0), "Rifle_2_A");
+    EXPECT_EQ(manager->range->entered.Get<std::string>(0), "Rifle_2_A");
     EXPECT_FALSE(Profile::GetTestShootTips("Rifle_2_A"));
 
     manager->Back();

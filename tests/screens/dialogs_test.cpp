@@ -27,6 +27,15 @@ using Failure = FailureReason::FailureType;
 using Mood = support::ContentServer::Mood;
 using Profile = PlayerDataManager;
 
+/// The main menu and the missions, and the loading screen that the menus come up from.
+class MenusOnly final : public UIManager {
+    void Init() override {
+        AddState(std::make_unique<support::StandInScreen>("UILoading"));
+        AddState(std::make_unique<AnimatedPanelState>("UIMainMenu"));
+        AddState(std::make_unique<AnimatedPanelState>("UIMainMission"));
+    }
+};
+
 /// A scene with a top bar and dialogs, but no screens.
 class DialogTest : public support::GameTest {
 protected:
@@ -63,6 +72,15 @@ protected:
 
     static void Advise(Failure reason) {
         Manager().OpenDialog("YesOrNoDialog", {}, {}, {YesOrNoDialog::kFailureAdvice, reason});
+    }
+
+    /// In place of the dialogs' scene.
+    MenusOnly& BuildMenus() {
+        root->DestroyNow();
+        return Build(
+                   "{template: UI/Root, UIOjectManager: , UIEventHandler: ,"
+                   " children: [{template: UI/UITopMenu}]}")
+            .AddComponent<MenusOnly>();
     }
 
     Ref<SceneObject> root;
@@ -297,31 +315,18 @@ TEST_F(GearDownloadTest, ADownloadMayOutlastItsScene) {
     RunUntil([] { return AssetManager::Instance()->IsCanLoadAsset("rifle_fernwick"); });
 }
 
-/// The main menu, and the loading screen that the menus come up from.
-class MainMenuOnly final : public UIManager {
-    void Init() override {
-        AddState(std::make_unique<support::StandInScreen>("UILoading"));
-        AddState(std::make_unique<AnimatedPanelState>("UIMainMenu"));
-    }
-};
-
 TEST_F(GearDownloadTest, TheMenusComeUpWithTheDownloadOnlyForGearThatIsMissing) {
-    root->DestroyNow();
     for (const bool isMissing : {false, true}) {
         Profile::GrantGear("Rifle_1_A");
         Profile::SetCurrentUseWeapon("Rifle_1_A");
         if (isMissing) server.Offer("rifle_fernwick", "Weapons/rifle_fernwick");
-        SceneObject& menus = Build(
-            "{template: UI/Root, UIOjectManager: , UIEventHandler: ,"
-            " children: [{template: UI/UITopMenu}]}");
-        auto& manager = menus.AddComponent<MainMenuOnly>();
-        manager.GoNext("UILoading");
+        MenusOnly& menus = BuildMenus();
+        menus.GoNext("UILoading");
         RunFrames();
-        manager.GoNext("UIMainMenu");
+        menus.GoNext("UIMainMenu");
         RunFrames(2);
-        EXPECT_EQ(manager.IsHaveDialog() ? manager.TopDialog()->Object().name : "none",
-                  isMissing ? kDialog : "none");
-        menus.DestroyNow();
+        EXPECT_EQ(Top(), isMissing ? kDialog : "none");
+        root = menus.Object();
     }
 }
 
@@ -382,6 +387,39 @@ TEST_F(RegionDownloadTest, TheButtonStartsAndCancelsAndAFinishedRegionIsComplete
     EXPECT_EQ(Face(), "DOWNLOAD BT_Main_3");
     EXPECT_EQ(Top(), "none");
     EXPECT_TRUE(downloads->Show(kRegion, false));
+}
+
+TEST_F(RegionDownloadTest, AnOpenRegionIsFetchedAtOnceAndItsMissionsShowWhenItIsIn) {
+    Profile::SetSecondGuideState(true);
+    Profile::SetFirstShowDailyBouns();
+    Profile::SetCurrentRegionState(kRegion);
+    Profile::SetCurrentRegion(kRegion);
+    server.mood = Mood::Stalling;
+    MenusOnly& menus = BuildMenus();
+    menus.GoNext("UIMainMission");
+    RunFrames(2);
+    const RegionDownloads& screen = *menus.Object().GetComponentInChildren<RegionDownloads>();
+    const auto face = [&screen] {
+        return screen.DownloadButtonInfoLabel->text + " " + screen.DownloadButtonSprite->sprite;
+    };
+    const auto click = [&menus](std::string_view name) {
+        menus.Object().Find(name)->Send("DoAction");
+    };
+    SceneObject& next = *menus.Object().Find("main_mission_next_button_bk", engine::Search::All);
+
+    EXPECT_EQ(face(), "CANCEL BT_Proceed");
+    EXPECT_FALSE(next.IsLive());
+    RunUntil([this] { return server.requests == 1; });
+    click("download_button_bk");
+    EXPECT_EQ(face(), "DOWNLOAD BT_Main_3");
+    RunUntil(IsIdle);
+
+    click("download_button_bk");
+    EXPECT_EQ(face(), "CANCEL BT_Proceed");
+    server.mood = Mood::Serving;
+    RunUntil([&next] { return next.IsLive(); });
+    EXPECT_FALSE(screen.Container_downloadingObject->IsActive());
+    EXPECT_EQ(server.requests, 2);
 }
 
 TEST_F(RegionDownloadTest, AFailureOffersARetryThatStartsOverOrACancelThatForgets) {

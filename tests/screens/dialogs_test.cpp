@@ -349,10 +349,10 @@ protected:
     }
 
     /// The button's text and sprite.
-    std::string Face() const {
-        return downloads->DownloadButtonInfoLabel->text + " " +
-               downloads->DownloadButtonSprite->sprite;
+    static std::string Face(const RegionDownloads& panel) {
+        return panel.DownloadButtonInfoLabel->text + " " + panel.DownloadButtonSprite->sprite;
     }
+    std::string Face() const { return Face(*downloads); }
 
     static bool IsIdle() { return DownLoadManager::Instance()->IsIdle(); }
 
@@ -399,23 +399,20 @@ TEST_F(RegionDownloadTest, AnOpenRegionIsFetchedAtOnceAndItsMissionsShowWhenItIs
     menus.GoNext("UIMainMission");
     RunFrames(2);
     const RegionDownloads& screen = *menus.Object().GetComponentInChildren<RegionDownloads>();
-    const auto face = [&screen] {
-        return screen.DownloadButtonInfoLabel->text + " " + screen.DownloadButtonSprite->sprite;
-    };
     const auto click = [&menus](std::string_view name) {
         menus.Object().Find(name)->Send("DoAction");
     };
     SceneObject& next = *menus.Object().Find("main_mission_next_button_bk", engine::Search::All);
 
-    EXPECT_EQ(face(), "CANCEL BT_Proceed");
+    EXPECT_EQ(Face(screen), "CANCEL BT_Proceed");
     EXPECT_FALSE(next.IsLive());
     RunUntil([this] { return server.requests == 1; });
     click("download_button_bk");
-    EXPECT_EQ(face(), "DOWNLOAD BT_Main_3");
+    EXPECT_EQ(Face(screen), "DOWNLOAD BT_Main_3");
     RunUntil(IsIdle);
 
     click("download_button_bk");
-    EXPECT_EQ(face(), "CANCEL BT_Proceed");
+    EXPECT_EQ(Face(screen), "CANCEL BT_Proceed");
     server.mood = Mood::Serving;
     RunUntil([&next] { return next.IsLive(); });
     EXPECT_FALSE(screen.Container_downloadingObject->IsActive());

@@ -62,7 +62,11 @@ protected:
                  "Fair,Rifle,,80,0.5,5,4,,,,,\nFair,,DamageUpgrade,40,,,,,,,,\n"
                  "Locked,Rifle,,500,0.5,5,4,,,,Advanced,5\n"
                  "TVG_1,TVG,,,,,,10,,,,\nTVG_2,TVG,,,,,,20,,,,\n"
-                 "ORV_1,ORV,,,,,,,0.5,1,,\nORV_2,ORV,,,,,,,1,1,,");
+                 "ORV_1,ORV,,,,,,,0.5,1,,\nORV_2,ORV,,,,,,,1,1,,\n"
+                 "Shaky,Rifle,,70,0.7,4,4,,,,,\nShaky,,DamageUpgrade,40,,,,,,,,\n"
+                 "Shaky,,StabilityUpgrade,,-0.3,,,,,,,\nShaky,,CapacityUpgrade,,,8,,,,,,\n"
+                 "Steady,Rifle,,70,0.6,6,4,,,,,\nSteady,,DamageUpgrade,40,,,,,,,,\n"
+                 "Steady,,StabilityUpgrade,,-0.2,,,,,,,\nSteady,,CapacityUpgrade,,,6,,,,,,");
         Launch();
     }
 
@@ -128,6 +132,26 @@ TEST_F(Gear, TheAdviserPrefersWhatIsOwnedAndThenWhatNeedsLeast) {
     mission.requireTypeFourValue = 15;
     EXPECT_EQ(Advice("TVG_1"), "TVG_2");
     EXPECT_EQ(Advice("ORV_1"), "none");
+}
+
+TEST_F(Gear, BetweenOwnedWeaponsTheSteadierOrFullerWinsAndElseTheFirst) {
+    Profile::GrantGear("Shaky");
+    Profile::GrantGear("Steady");
+    Demand("Rifle", 100);
+    struct Case {
+        float steadiness;
+        float rounds;
+        const char* advised;
+    };
+    // Both fall short of the damage alike, and are as good once upgraded.
+    const Case cases[] = {{0, 0, "Shaky"}, {0.5f, 0, "Steady"}, {0, 10, "Steady"}};
+    for (const auto& [steadiness, rounds, advised] : cases) {
+        mission.requireTypeTwo = steadiness > 0 ? "Stable" : "";
+        mission.requireTypeTwoValue = steadiness;
+        mission.requireTypeThird = rounds > 0 ? "Mag" : "";
+        mission.requireTypeThirdValue = rounds;
+        EXPECT_EQ(Advice(), advised) << steadiness << " " << rounds;
+    }
 }
 
 TEST_F(Gear, NeitherLockedGearNorAnUnfilledClassIsAdvised) {

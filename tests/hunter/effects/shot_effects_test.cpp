@@ -1,3 +1,5 @@
+#include "engine/animation/clip_player.h"
+#include "engine/core/time.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -6,6 +8,7 @@
 #include "framework/ui/ui_event_handler.h"
 #include "hunter/effects/blood_effect.h"
 #include "hunter/effects/bullet_visuals.h"
+#include "hunter/effects/effect_parts.h"
 #include "hunter/effects/effects_test.h"
 #include "hunter/effects/pooled_effects.h"
 #include "hunter/effects/practice_target.h"
@@ -166,6 +169,36 @@ TEST_F(EffectsTest, PelletsSpreadInTheirConeAndArePackedAgainForTheNextShot) {
     EXPECT_EQ(pellet.LocalPosition(), packed);
 }
 
+TEST_F(EffectsTest, ABulletSpinsUpAtRealSpeedAndATracerStopsAtItsEndOrItsTime) {
+    SceneObject& bullet = Build("{RotationBullet: }");
+    SceneObject& flash = Build("{RotationFlash: }");
+    const auto turn = [&](const SceneObject& spinner) {
+        const float before = spinner.LocalEulerAngles().z;
+        RunFrames();
+        return std::fmod(spinner.LocalEulerAngles().z - before + 360, 360.0f);
+    };
+    engine::Time::Get().SetScale(0.05f);
+    RunFrames();
+    EXPECT_NEAR(turn(bullet), 5, 0.2f);
+    engine::Time::Get().SetScale(1);
+    RunSeconds(1);
+    EXPECT_NEAR(turn(bullet), 20, 1);
+    EXPECT_NEAR(turn(flash), 357, 0.01f);
+
+    AddFile("WeaponFire/InstantBullet.yaml", "MotionBullet: {speed: 10, lifeTime: 1}");
+    for (const auto& [reach, seconds] : {std::pair{5.0f, 0.5}, std::pair{50.0f, 1.0}}) {
+        SceneObject& tracer = *TakeFromPool("WeaponFire/InstantBullet");
+        tracer.SetPosition(Vec3(0));
+        tracer.SetActive(true);
+        tracer.GetComponent<MotionBullet>()->Init({0, 0, reach});
+        RunSeconds(seconds - 0.1);
+        EXPECT_TRUE(tracer.IsActive());
+        RunSeconds(0.15);
+        EXPECT_FALSE(tracer.IsActive());
+        EXPECT_NEAR(tracer.Position().z, seconds * 10, 0.3f);
+    }
+}
+
 TEST_F(EffectsTest, TheMaulingOverlayRunsItsStagesAfreshEachTime) {
     for (int showing = 0; showing < 2; ++showing) {
         SceneObject& overlay = *TakeFromPool("FX/BloodEffect");
@@ -184,6 +217,48 @@ TEST_F(EffectsTest, TheMaulingOverlayRunsItsStagesAfreshEachTime) {
         EXPECT_GT(size("Stain5"), 0);
         ReturnToPool(&overlay, "FX/BloodEffect");
     }
+}
+
+TEST_F(EffectsTest, PartsStartTheirEmitterScrollTheFlashAndHoldAPose) {
+    const auto& puff = *Build(R"(
+ParticleEmitter: {playOnEnable: false, playbackSpeed: 3, duration: 1, life: 1, bursts: [{count: 4}]}
+EmitParticle: {particle: .}
+ParticleSpeed:
+)")
+                            .GetComponent<engine::ParticleEmitter>();
+    RunFrames();
+    EXPECT_TRUE(puff.IsPlaying());
+    EXPECT_EQ(puff.playbackSpeed, 1);
+
+    const auto& flash = *Build(R"(
+MeshRenderer: {mesh: Quad, material: {shader: Particles/Additive}}
+FlashControl:
+)")
+                             .GetComponent<engine::Renderer>()
+                             ->SharedMaterial();
+    const auto scrolled = [&] { return flash.GetVector("_DecalTexTiling").z; };
+    RunSeconds(0.5);
+    EXPECT_NEAR(scrolled(), -0.5f, 0.02f);
+
+    // Past a whole turn it starts again from 0.
+    RunSeconds(0.7);
+    EXPECT_NEAR(scrolled(), -0.2f, 0.02f);
+
+    // Started in slow motion, a clip keeps its real pace; a frozen pose stays where it was put.
+    constexpr std::string_view kGrowing =
+        "{name: Grow, tracks: {.: {scale: [[0, 0], [1, 1]]}}, wrap: Loop}";
+    engine::Time::Get().SetScale(0.05f);
+    const auto& quick =
+        *Build(fmt::format("{{ClipPlayer: {{clips: [{}]}}, PlayAnimSpeedControl: }}", kGrowing))
+             .GetComponent<engine::ClipPlayer>();
+    SceneObject& still = Build(fmt::format(
+        "{{ClipPlayer: {{clips: [{}]}}, AnimationStop: {{animName: Grow, stopTime: 0.5}}}}",
+        kGrowing));
+    RunFrames();
+    engine::Time::Get().SetScale(1);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(quick.Find("Grow")->speed, 20);
+    EXPECT_NEAR(still.LocalScale().x, 0.5f, 1e-4f);
 }
 
 TEST_F(EffectsTest, SmallPartsFadeKickAndRepeat) {

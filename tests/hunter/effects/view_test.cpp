@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "engine/render/projector.h"
+#include "engine/scene/scene_loader.h"
 #include "framework/core/messager.h"
 #include "hunter/effects/effects_test.h"
 #include "hunter/effects/fast_blur.h"
@@ -181,6 +183,11 @@ children:
   - {name: Tree, MeshRenderer: {mesh: Quad, material: {shader: Diffuse}}, TreeshaderControl: }
   - {name: Gun, MeshRenderer: {mesh: Quad, material: {shader: Diffuse}}, ChangeWeaponShader: }
   - {name: Eye, Camera: , Skybox: , ChangeSkybox: , CullDistance: }
+  - name: Rock
+    layer: 21
+    MeshRenderer: {mesh: Quad, material: {shader: Mobile/MyDiffuse}}
+    ShaderLodSet:
+    ChangeLayer:
 )");
     RunFrames(2);
 
@@ -194,6 +201,28 @@ children:
     const Camera& eye = *Shown("Eye")->GetComponent<Camera>();
     EXPECT_EQ(eye.clear == Camera::Clear::Sky, AtLeast(Low));
     EXPECT_EQ(eye.cullDistances[13], 50);
+    EXPECT_EQ(MaterialOf(Shown("Rock")).shader->maximumDetail, AtLeast(Low) ? 301 : 201);
+    EXPECT_EQ(Shown("Rock")->Layer(), 0);
+}
+
+TEST_P(EffectsOnEachTier, OnlyTheMenuTakesItsLightAndFogFromTheMask) {
+    constexpr std::string_view kLamp =
+        "{name: Lamp, Light: , LightCullMask: {mainSceneMask: [0, 9], ambientcolor: 404040, "
+        "orginaAmbientColor: FFFFFF}}";
+    Graphics::Get().environment.fog = false;
+    Build(kLamp);
+    RunFrames();
+    EXPECT_NE(Shown("Lamp")->GetComponent<engine::Light>()->cullingMask, engine::LayerMask({0, 9}));
+    EXPECT_FALSE(Graphics::Get().environment.fog);
+
+    AddFile("Scenes/MainLamp.scene.yaml", fmt::format("children: [{}]", kLamp));
+    engine::SceneLoader::Get().Load("MainLamp");
+    RunSeconds(1);
+    EXPECT_EQ(Shown("Lamp")->GetComponent<engine::Light>()->cullingMask, engine::LayerMask({0, 9}));
+    EXPECT_EQ(Graphics::Get().environment.ambient, Color::FromHex(0x404040));
+    EXPECT_EQ(Graphics::Get().environment.fog, AtLeast(Hight));
+    LightCullMask::Instance()->SetAmbientColor(true);
+    EXPECT_EQ(Graphics::Get().environment.ambient, engine::kWhite);
 }
 
 /// The stand-in must be there before the game is wired.

@@ -49,6 +49,9 @@ constexpr int kMostAimlessActions = 3000;
 
 constexpr double kFirstLookSeconds = 2;
 
+/// What the result screen may take to count the rewards.
+constexpr double kMostCountingSeconds = 20;
+
 /// Longer than any lesson takes to lift the next control.
 constexpr double kMostMaskedSeconds = 3;
 
@@ -342,6 +345,8 @@ void Campaign::PlayToStop() {
             Advance();
         }
     } catch (const StopReached&) {
+        // The gesture under way when the stop came ends there.
+        driver_.hands.ReleaseAll();
     }
     if (hasResult_ && IsMenuScene()) Report();
 }
@@ -695,11 +700,17 @@ void Campaign::Hunt() {
 
 void Campaign::Result() {
     if (isDone_) return;
-    // The first lesson's result points the way a moment after the buttons come.
-    const std::string lesson = RunningLesson();
-    if (!Profile::GetBaseGuideState() && lesson != "BaseGuideSuccess" &&
-        lesson != "BaseGuideFail") {
-        return driver_.simulation.RunFrames();
+    // The first lesson's result points the way once the rewards are counted.
+    const auto isPointing = [] {
+        const std::string lesson = RunningLesson();
+        return lesson == "BaseGuideSuccess" || lesson == "BaseGuideFail";
+    };
+    if (!Profile::GetBaseGuideState() && !isPointing()) {
+        for (auto frames = Simulation::FramesIn(kMostCountingSeconds); frames > 0 && !isPointing();
+             --frames) {
+            driver_.simulation.RunFrames();
+        }
+        if (!isPointing()) throw Failure("the first result never points the way on");
     }
     if (IsVisible("game_over_next_button_bk")) return Tap("game_over_next_button_bk");
     if (IsVisible("game_over_retry_button_bk")) return Tap("game_over_retry_button_bk");
@@ -713,9 +724,10 @@ void Campaign::Report() {
     stock_ = std::move(stock);
     const std::string bought =
         gains.empty() ? "" : fmt::format("; bought {}", fmt::join(gains, ", "));
-    fmt::print("{:<12} {:<4} cash {:>6} gold {:>4} energy {:>2}{}\n", lastMission_,
+    fmt::print("{:<12} {:<4} cash {:>6} gold {:>4} energy {:>2} at {}{}\n", lastMission_,
                lastWon_ ? "won" : "lost", Wallet::GetCurrentCoinsOne(),
-               Wallet::GetCurrentCoinsTwo(), HuntingPass::GetPlayerEnergy(), bought);
+               Wallet::GetCurrentCoinsTwo(), HuntingPass::GetPlayerEnergy(), Minutes(Elapsed()),
+               bought);
     std::fflush(stdout);
 }
 

@@ -1,6 +1,8 @@
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/data/data_manager.h"
@@ -46,6 +48,12 @@ constexpr int kMostIdleActions = 300;
 constexpr int kMostAimlessActions = 3000;
 
 constexpr double kFirstLookSeconds = 2;
+
+/// What the result screen may take to count the rewards.
+constexpr double kMostCountingSeconds = 20;
+
+/// Longer than any lesson takes to lift the next control.
+constexpr double kMostMaskedSeconds = 3;
 
 /// What the mission screen's pages take to slide to another region.
 constexpr double kPageSlideSeconds = 1.5;
@@ -101,6 +109,19 @@ std::string ButtonShowing(std::string_view caption) {
         }
     }
     return std::string(caption);
+}
+
+/// A mask that swallows every touch but those on the control it lifts.
+bool IsMaskUp(const UIGuideManager& guide) {
+    const auto* mask = guide.blackBg->GetComponent<engine::ui::HitArea>();
+    return guide.IsMaskShown() && mask && mask->IsEnabled();
+}
+
+bool IsLiftShowing(const UIGuideManager& guide) {
+    const SceneObject* lifted = guide.HightObject();
+    const auto* panel = lifted ? lifted->GetComponent<engine::ui::Panel>() : nullptr;
+    return panel && panel->depth == UIGuideManager::kLiftedDepth && lifted->IsActive() &&
+           IsVisible(lifted->name);
 }
 
 bool IsOpen(const RegionData& region) {
@@ -170,16 +191,32 @@ std::string Minutes(double seconds) {
                        static_cast<int>(seconds) / 60 % 60);
 }
 
+/// Where a campaign may stop short of the last boss.
+struct Stop {
+    /// As soon as this tutorial step runs, in a menu or in the middle of a hunt, or as soon as the
+    /// mission of this name shows its first screen; empty for none.
+    std::string at;
+    /// Once this many missions are won and the menus are back; 0 for none.
+    int wins = 0;
+};
+
+/// Thrown after a frame in which the campaign's stop came, to leave whatever it was doing.
+struct StopReached {};
+
 /// Plays from wherever the game is to the last boss, through the real screens, by touches. It
 /// reads the profile and the tables to decide, but leaves them to the game.
 class Campaign {
 public:
-    explicit Campaign(Driver& driver)
-        : driver_(driver), final_(FinalMission()), start_(engine::WallClock::Get().UtcNow()) {}
+    explicit Campaign(Driver& driver, Stop stop = {})
+        : driver_(driver),
+          final_(FinalMission()),
+          start_(engine::WallClock::Get().UtcNow()),
+          stop_(std::move(stop)) {}
 
     void Run();
 
 private:
+    void Advance();
     void Act();
     void Answer(const std::string& dialog);
     bool FollowTutorial();
@@ -204,10 +241,14 @@ private:
     void Settle();
     void Report();
     double Elapsed() const;
+    bool IsAtStop() const;
+    bool IsTrapped() const;
+    void PlayToStop();
 
     Driver& driver_;
     const LevelData& final_;
     const engine::UtcTime start_;
+    const Stop stop_;
 
     /// The mission that the loadout and its screens are for.
     const LevelData* chosen_ = nullptr;
@@ -237,6 +278,8 @@ private:
     /// Where the tutorial's finger was, and for how many looks.
     Vec2 fingerPlace_{0};
     int fingerRest_ = 0;
+    /// Since when a mask has stood with nothing lifted.
+    std::optional<double> maskedSince_;
 
     /// Missions whose gear it could not pay for, since the last win.
     std::set<std::string, std::less<>> tooDear_;
@@ -249,20 +292,8 @@ private:
 
 void Campaign::Run() {
     if (!driver_.simulation.HasStarted()) throw Failure("the campaign begins after \"start\"");
-    while (!isDone_) {
-        if (Elapsed() > kMostSeconds) {
-            throw Failure("the campaign takes longer than {} h", Minutes(kMostSeconds));
-        }
-        const std::string place =
-            fmt::format("the screen \"{}\", dialog \"{}\", in the scene \"{}\"", CurrentScreenKey(),
-                        TopDialogName(), engine::SceneLoader::Get().LoadedName());
-        idleActions_ = place == std::exchange(place_, place) ? idleActions_ + 1 : 0;
-        if (idleActions_ > kMostIdleActions) throw Failure("stuck on {}", place);
-        if (++sinceProgress_ > kMostAimlessActions) {
-            throw Failure("going round in circles, now on {}", place);
-        }
-        Act();
-    }
+    if (!stop_.at.empty() || stop_.wins > 0) return PlayToStop();
+    while (!isDone_) Advance();
     Report();
 
     std::vector<std::string> shortages;
@@ -281,6 +312,73 @@ void Campaign::Run() {
         Minutes(importSkipped_), Profile::GetPlayerLevel(), Wallet::GetCurrentCoinsOne(),
         Wallet::GetCurrentCoinsTwo());
     std::fflush(stdout);
+}
+
+bool Campaign::IsAtStop() const {
+    if (!stop_.at.empty() && DataManager::GetLevelData(stop_.at)) {
+        const LevelData* mission = GameManger::Instance() ? Missions().CurrentLevelData() : nullptr;
+        const std::string screen = CurrentScreenKey();
+        return mission && mission->LevelName == stop_.at && !IsSwitching() &&
+               (screen == hunt::kPreview || screen == hunt::kHud);
+    }
+    if (!stop_.at.empty()) return RunningLesson() == stop_.at;
+    return won_ >= stop_.wins && !hasResult_ && IsMenuScene() && !IsSwitching() &&
+           TopDialogName() == "none";
+}
+
+/// As the whole campaign, but it ends where it is to stop, even halfway through a hunt.
+void Campaign::PlayToStop() {
+    struct Watch {
+        explicit Watch(Simulation& simulation, std::function<void()> check)
+            : simulation(simulation) {
+            simulation.afterFrame = std::move(check);
+        }
+        ~Watch() { simulation.afterFrame = nullptr; }
+        Simulation& simulation;
+    };
+    try {
+        const Watch watch(driver_.simulation, [this] {
+            if (!stop_.at.empty() && IsAtStop()) throw StopReached{};
+        });
+        while (!IsAtStop()) {
+            if (isDone_) throw Failure("the campaign is over before its stop");
+            Advance();
+        }
+    } catch (const StopReached&) {
+        // The gesture under way when the stop came ends there.
+        driver_.hands.ReleaseAll();
+    }
+    if (hasResult_ && IsMenuScene()) Report();
+}
+
+/// One action, unless it has gone on too long or the same place keeps coming back.
+void Campaign::Advance() {
+    if (Elapsed() > kMostSeconds) {
+        throw Failure("the campaign takes longer than {} h", Minutes(kMostSeconds));
+    }
+    const std::string place =
+        fmt::format("the screen \"{}\", dialog \"{}\", in the scene \"{}\"", CurrentScreenKey(),
+                    TopDialogName(), engine::SceneLoader::Get().LoadedName());
+    idleActions_ = place == std::exchange(place_, place) ? idleActions_ + 1 : 0;
+    if (idleActions_ > kMostIdleActions) throw Failure("stuck on {}", place);
+    if (++sinceProgress_ > kMostAimlessActions) {
+        throw Failure("going round in circles, now on {}", place);
+    }
+    if (!IsTrapped()) {
+        maskedSince_.reset();
+    } else if (!maskedSince_) {
+        maskedSince_ = Elapsed();
+    } else if (Elapsed() - *maskedSince_ > kMostMaskedSeconds) {
+        throw Failure("trapped on {}: the tutorial's mask is up, and no control is lifted", place);
+    }
+    Act();
+}
+
+/// In the menus, a mask with nothing to tap above it leaves the player no way on.
+bool Campaign::IsTrapped() const {
+    const UIGuideManager* guide = UIGuideManager::Instance();
+    return guide && IsMenuScene() && !IsSwitching() && TopDialogName() == "none" &&
+           IsMaskUp(*guide) && !IsLiftShowing(*guide);
 }
 
 double Campaign::Elapsed() const {
@@ -347,13 +445,8 @@ std::optional<Vec2> Campaign::Offered(const UIGuideManager& guide) {
         return IsVisible("ShotButton") && glm::distance(point, CenterOf("ShotButton")) < 1;
     };
 
-    SceneObject* lifted = guide.HightObject();
-    const auto* mask = guide.blackBg->GetComponent<engine::ui::HitArea>();
-    const auto* panel = lifted ? lifted->GetComponent<engine::ui::Panel>() : nullptr;
-    if (guide.IsMaskShown() && mask && mask->IsEnabled() && panel &&
-        panel->depth == UIGuideManager::kLiftedDepth && lifted->IsActive() &&
-        IsVisible(lifted->name)) {
-        const Vec2 center = CenterOf(lifted->name);
+    if (IsMaskUp(guide) && IsLiftShowing(guide)) {
+        const Vec2 center = CenterOf(guide.HightObject()->name);
         if (!isShot(center)) return center;
     }
 
@@ -607,6 +700,18 @@ void Campaign::Hunt() {
 
 void Campaign::Result() {
     if (isDone_) return;
+    // The first lesson's result points the way once the rewards are counted.
+    const auto isPointing = [] {
+        const std::string lesson = RunningLesson();
+        return lesson == "BaseGuideSuccess" || lesson == "BaseGuideFail";
+    };
+    if (!Profile::GetBaseGuideState() && !isPointing()) {
+        for (auto frames = Simulation::FramesIn(kMostCountingSeconds); frames > 0 && !isPointing();
+             --frames) {
+            driver_.simulation.RunFrames();
+        }
+        if (!isPointing()) throw Failure("the first result never points the way on");
+    }
     if (IsVisible("game_over_next_button_bk")) return Tap("game_over_next_button_bk");
     if (IsVisible("game_over_retry_button_bk")) return Tap("game_over_retry_button_bk");
     driver_.simulation.RunFrames();
@@ -619,9 +724,10 @@ void Campaign::Report() {
     stock_ = std::move(stock);
     const std::string bought =
         gains.empty() ? "" : fmt::format("; bought {}", fmt::join(gains, ", "));
-    fmt::print("{:<12} {:<4} cash {:>6} gold {:>4} energy {:>2}{}\n", lastMission_,
+    fmt::print("{:<12} {:<4} cash {:>6} gold {:>4} energy {:>2} at {}{}\n", lastMission_,
                lastWon_ ? "won" : "lost", Wallet::GetCurrentCoinsOne(),
-               Wallet::GetCurrentCoinsTwo(), HuntingPass::GetPlayerEnergy(), bought);
+               Wallet::GetCurrentCoinsTwo(), HuntingPass::GetPlayerEnergy(), Minutes(Elapsed()),
+               bought);
     std::fflush(stdout);
 }
 
@@ -648,7 +754,15 @@ void Campaign::Settle() {
 }  // namespace
 
 void AddCampaign(Driver& driver) {
-    driver.interpreter.AddCommand("campaign", [&](Words&) { Campaign(driver).Run(); });
+    driver.interpreter.AddCommand("campaign", [&](Words& words) {
+        Stop stop;
+        if (words.TakeIf("until")) {
+            stop.at = words.Take("LESSON or MISSION");
+        } else if (words.TakeIf("wins")) {
+            stop.wins = static_cast<int>(words.TakeInteger("N"));
+        }
+        Campaign(driver, std::move(stop)).Run();
+    });
 }
 
 }  // namespace drive

@@ -26,6 +26,13 @@ void Hands::Release(int finger) {
     simulation_.RunFrames();
 }
 
+void Hands::ReleaseAll() {
+    if (fingersDown_.empty()) return;
+    for (const int finger : fingersDown_) simulation_.Input().ReleaseFinger(finger);
+    fingersDown_.clear();
+    simulation_.RunFrames();
+}
+
 void Hands::Drag(const Vec2& from, const Vec2& to, double seconds) {
     const int finger = Press(from);
     const std::int64_t frames = std::max<std::int64_t>(Simulation::FramesIn(seconds), 1);

@@ -21,6 +21,9 @@ public:
     void Drag(const engine::Vec2& from, const engine::Vec2& to, double seconds);
     void Strike(engine::Key key);
 
+    /// Lifts every finger that is down, as after a gesture that was cut short.
+    void ReleaseAll();
+
 private:
     Simulation& simulation_;
     std::set<int> fingersDown_;

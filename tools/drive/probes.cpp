@@ -25,6 +25,7 @@ void AddProbes(Driver& driver) {
     interpreter.AddValueProbe("scene", [] { return engine::SceneLoader::Get().LoadedName(); });
     interpreter.AddValueProbe("screen", CurrentScreenKey);
     interpreter.AddValueProbe("dialog", TopDialogName);
+    interpreter.AddValueProbe("lesson", RunningLesson);
     interpreter.AddBusyTest(IsSwitchingScreens);
     interpreter.AddProbe("pref", {Probe::Kind::Value, "KEY", ReadPreference});
     interpreter.AddProbe("visible", {Probe::Kind::Flag, "NAME", ReadVisible});

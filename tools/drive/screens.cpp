@@ -1,6 +1,7 @@
 #include "drive/screens.h"
 
 #include "framework/ui/ui_manager.h"
+#include "tutorial/main_guide_manager.h"
 
 namespace drive {
 
@@ -18,6 +19,15 @@ std::string TopDialogName() {
 bool IsSwitchingScreens() {
     const kestrova::UIManager* screens = kestrova::UIManager::Instance();
     return screens && screens->IsInTransition();
+}
+
+std::string RunningLesson() {
+    const kestrova::MainGuideManager* tutor = kestrova::MainGuideManager::Instance();
+    if (!tutor || !tutor->isGuideIng || !tutor->currentGuide) return "none";
+    constexpr std::string_view kPrefix = "type_";
+    std::string key = tutor->currentGuide->Key();
+    if (key.starts_with(kPrefix)) key.erase(0, kPrefix.size());
+    return key;
 }
 
 }  // namespace drive

@@ -13,4 +13,7 @@ std::string TopDialogName();
 
 bool IsSwitchingScreens();
 
+/// The class name of the tutorial step started last, while the tutorial runs; "none" otherwise.
+std::string RunningLesson();
+
 }  // namespace drive

@@ -70,6 +70,7 @@ void Simulation::RunFrames(std::int64_t count) {
     for (std::int64_t frame = 0; frame < count; ++frame) {
         RunFrame();
         if (IsDownloading()) std::this_thread::sleep_for(kFrameWhileDownloading);
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ public:
 
     /// While set, each frame is timed into it, and a drawn one is finished before it counts.
     std::vector<FrameTime>* frameTimes = nullptr;
+
+    /// While set, it runs after each frame; a command that must stop at a moment throws from it.
+    std::function<void()> afterFrame;
 
 private:
     void RunFrame();

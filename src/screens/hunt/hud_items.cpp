@@ -105,6 +105,8 @@ void GameInObject::ShowBatteryInfo() {
 
 void GameInObject::ShowGogglesControls(bool isShown) {
     if (!thremaluse || UIBatteryGameObject->IsActive() == isShown) return;
+    // The coolant tip points at its button, so it goes when the raised sight covers the button.
+    if (!isShown) Tutorial::EndIfAt<Steps::BatteryUseTips>();
     UIBatteryGameObject->SetActive(isShown);
     UIInfraredGameObject->SetActive(isShown);
     if (isShown) ShowBatteryInfo();

@@ -272,7 +272,9 @@ void UIStoreObject::ShowPrice(const StorePrice& price) {
         case Offer::Cash:
             WeaponStoreBuyOneIconSprite->sprite = kCashIcon;
             Show(WeaponStoreBuyOneOffPriceObject, false);
-            WeaponStoreOnePriceValueLabel->text = std::to_string(price.cash);
+            // A gift, such as the tutorial's first rifle.
+            WeaponStoreOnePriceValueLabel->text =
+                price.cash == 0 ? std::string("Free") : std::to_string(price.cash);
             break;
         case Offer::Gold:
             WeaponStoreBuyOneIconSprite->sprite = kGoldIcon;

@@ -94,13 +94,7 @@ void UIChosseWeaponObject::ClickControl(std::string_view name) {
     } else if (name == "choose_weapon_store_button_bk") {
         GoNextState(menu::kCategories);
     } else if (name == "choose_weapon_upgrade_button_bk") {
-        // The bench opens on the gear that falls short of the mission, if an upgrade will mend it.
-        if (shortfall_.Exists() && !shortfall_.isNeedNewWeapon) {
-            GoNextState(menu::kUpgrades,
-                        {static_cast<int>(shortfall_.upgradeType), currentLevelData});
-        } else {
-            GoNextState(menu::kUpgrades, {UIWeaponUpgradeObject::kWithoutMission, IsBoatMission()});
-        }
+        GoNextState(menu::kUpgrades, {UIWeaponUpgradeObject::kWithoutMission, IsBoatMission()});
     }
     for (std::size_t index = 0; index < kTabs.size(); ++index) {
         if (name == kTabs[index].button) TabSelect(index);

@@ -272,9 +272,7 @@ void UIStoreObject::ShowPrice(const StorePrice& price) {
         case Offer::Cash:
             WeaponStoreBuyOneIconSprite->sprite = kCashIcon;
             Show(WeaponStoreBuyOneOffPriceObject, false);
-            // A gift, such as the tutorial's first rifle.
-            WeaponStoreOnePriceValueLabel->text =
-                price.cash == 0 ? std::string("Free") : std::to_string(price.cash);
+            WeaponStoreOnePriceValueLabel->text = std::to_string(price.cash);
             break;
         case Offer::Gold:
             WeaponStoreBuyOneIconSprite->sprite = kGoldIcon;

@@ -236,9 +236,11 @@ void PlayerCamera::StartShowCase() {
 
     SetCameraState(State::StartShow);
     swing_.emplace(*marker, *animal).Update(Object(), 0);
+    night_.emplace();
 }
 
 void PlayerCamera::EndShowCase() {
+    night_.reset();
     AnimalFactroy::Instance().DestroyAllAnimal();
     SetCameraState(State::Play);
     if (const LevelData* mission = MissionInScene()) SetPathPosition(mission->startPostion);

@@ -165,6 +165,7 @@ private:
     float attackStartTime = 0;
 
     std::optional<ShowCaseSwing> swing_;
+    std::optional<ShowCaseNight> night_;
     std::unique_ptr<KillCamera> killCamera_;
 };
 

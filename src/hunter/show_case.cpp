@@ -1,7 +1,10 @@
 #include "hunter/show_case.h"
 
 #include "animals/animal.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "framework/core/math_util.h"
 
 namespace kestrova {
@@ -20,6 +23,11 @@ constexpr float kEyeHeight = 1.8f;
 
 /// Metres.
 constexpr float kHeadroom = 0.15f;
+
+/// What the night's show-case keeps of the lights, and the cooler tint it gives them.
+constexpr float kNightLight = 0.5f;
+constexpr float kNightAmbient = 0.75f;
+constexpr engine::Color kNightTint{0.85f, 0.92f, 1.05f, 1};
 
 }  // namespace
 
@@ -64,6 +72,34 @@ void ShowCaseSwing::Update(SceneObject& camera, float seconds) {
         mLookYaw + MathUtil::SmoothLerp(-kSwingAngle, kSwingAngle, rotationStartTime / kSweepTime);
     camera.SetPosition(mlookPosition + engine::AxisAngle(engine::kUp, yaw) * mLookOffset);
     camera.LookAt(mlookPosition);
+}
+
+ShowCaseNight::ShowCaseNight() {
+    if (!IsNight()) return;
+    for (engine::Light* light : engine::Light::Live()) {
+        lights_.push_back({light, light->color, light->intensity});
+        light->color = light->color * kNightTint;
+        light->intensity *= kNightLight;
+    }
+    engine::Color& ambient = engine::Graphics::Get().environment.ambient;
+    ambient_ = ambient;
+    const engine::Color dim = kNightTint * kNightAmbient;
+    ambient = ambient * engine::Color{dim.r, dim.g, dim.b, 1};
+}
+
+ShowCaseNight::~ShowCaseNight() {
+    // Once the scene has gone, so have its lights, and the air is another scene's.
+    if (lights_.empty() || !lights_.front().light) return;
+    for (const Kept& kept : lights_) {
+        if (!kept.light) continue;
+        kept.light->color = kept.color;
+        kept.light->intensity = kept.intensity;
+    }
+    if (ambient_) engine::Graphics::Get().environment.ambient = *ambient_;
+}
+
+bool ShowCaseNight::IsNight() {
+    return engine::Shader::Globals().GetFloat("_Night") > 0;
 }
 
 }  // namespace kestrova

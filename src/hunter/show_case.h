@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/light.h"
 #include "framework/core/singleton.h"
 
 namespace kestrova {
@@ -30,6 +35,29 @@ private:
     float mLookYaw = 0;
     float rotationStartTime = 0;
     float directionFlag = 1;
+};
+
+/// By night the scene's lights give the animals more than the scenery, to keep them fair targets in
+/// the hunt. The show-case is a picture of the night, so while it lasts they are dimmed and cooled
+/// towards moonlight; by day this does nothing. The lights come back as they were when it ends.
+class ShowCaseNight {
+public:
+    ShowCaseNight();
+    ~ShowCaseNight();
+    ShowCaseNight(const ShowCaseNight&) = delete;
+    ShowCaseNight& operator=(const ShowCaseNight&) = delete;
+
+    /// Whether the scene in force is lit for the night.
+    static bool IsNight();
+
+private:
+    struct Kept {
+        Ref<engine::Light> light;
+        engine::Color color;
+        float intensity;
+    };
+    std::vector<Kept> lights_;
+    std::optional<engine::Color> ambient_;
 };
 
 }  // namespace kestrova

@@ -1,3 +1,5 @@
+#include "engine/render/graphics.h"
+#include "engine/render/shader.h"
 #include "framework/core/math_util.h"
 #include "hunter/hunter_test.h"
 
@@ -145,6 +147,32 @@ TEST_F(CameraRig, TheShowCaseKeepsTheWholeAnimalInThePictureThroughItsIdles) {
         EXPECT_LT(top, 1) << "at " << step * 0.25f << " s";
         EXPECT_GT(bottom, 0) << "at " << step * 0.25f << " s";
     }
+}
+
+TEST_F(CameraRig, ANightShowCaseIsLitDimmerAndCoolerUntilTheHuntBegins) {
+    Build("{position: [0, 0, 30], ShowCase: , children: [{name: Eye, position: [5, 0, 0]}]}");
+    auto& sun = engine::Scene::Get().Create("Sun").AddComponent<engine::Light>();
+    sun.intensity = 2;
+    const engine::Color& ambient = engine::Graphics::Get().environment.ambient;
+    const engine::Color ambientByDay = ambient;
+
+    for (const bool isNight : {false, true}) {
+        engine::Shader::Globals().SetFloat("_Night", isNight ? 1 : 0);
+        Rig().StartShowCase();
+        if (isNight) {
+            EXPECT_LT(sun.intensity, 2);
+            EXPECT_GT(sun.color.b, sun.color.r);
+            EXPECT_LT(ambient.g, ambientByDay.g);
+        } else {
+            EXPECT_EQ(sun.intensity, 2);
+            EXPECT_EQ(ambient, ambientByDay);
+        }
+        Rig().EndShowCase();
+        EXPECT_EQ(sun.intensity, 2) << isNight;
+        EXPECT_EQ(sun.color, engine::kWhite) << isNight;
+        EXPECT_EQ(ambient, ambientByDay) << isNight;
+    }
+    engine::Shader::Globals().SetFloat("_Night", 0);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void FleeFrom(const Node& node, Animal& animal) {
 }
 
 /// `place` turned about the hunter into the arc in front of him, and drawn in to the reach, at its
-/// own height.
+/// own height or on the ground there, whichever is higher.
 Vec3 IntoView(const Vec3& place, const Vec3& hunter, const Vec3& front) {
     Vec3 offset = place - hunter;
     const float off = MathUtil::WrapDegrees(MathUtil::Heading(offset) - MathUtil::Heading(front));
@@ -71,7 +71,11 @@ Vec3 IntoView(const Vec3& place, const Vec3& hunter, const Vec3& front) {
         offset.x *= kBirdTakeOffReach / reach;
         offset.z *= kBirdTakeOffReach / reach;
     }
-    return hunter + offset;
+    Vec3 takeOff = hunter + offset;
+    if (const auto ground = Animal::GetGroundPointInfo(VectorXZ(takeOff))) {
+        takeOff.y = std::max(takeOff.y, ground->point.y);
+    }
+    return takeOff;
 }
 
 void SendOff(Animal& arrival, Node& entry, const Vec3& front) {

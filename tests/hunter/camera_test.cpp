@@ -129,6 +129,23 @@ TEST_F(CameraRig, TheShowCaseSwingsRoundTheTargetAndHandsBackToThePath) {
     EXPECT_NEAR(Rig().Object().Position().x, 5, 1e-3f);
 }
 
+TEST_F(CameraRig, TheShowCaseSeesTheAnimalFromTheFrontQuarterThatItsMarkerTurnsToTheEye) {
+    // Turned away from the path, with the eye half way between its front and its left.
+    Build(R"({position: [0, 0, 30], rotation: [0, 130, 0], ShowCase: ,
+              children: [{name: Eye, position: [-3.83, 0, 3.21]}]})");
+    Rig().StartShowCase();
+    ASSERT_EQ(Animal::ALL().size(), 1u);
+    const Animal& animal = *Animal::ALL().front();
+
+    for (int step = 0; step < 12; ++step) {
+        RunSeconds(1);
+        const Vec3 toEye = Rig().Object().Position() - animal.Position();
+        const float off = MathUtil::WrapDegrees(MathUtil::Heading(toEye) - animal.Heading());
+        EXPECT_GE(off, -60) << "at " << step + 1 << " s";
+        EXPECT_LE(off, -40) << "at " << step + 1 << " s";
+    }
+}
+
 TEST_F(CameraRig, TheShowCaseKeepsTheWholeAnimalInThePictureThroughItsIdles) {
     Build("{position: [0, 0, 30], ShowCase: , children: [{name: Eye, position: [5, 0, 0]}]}");
     Rig().StartShowCase();

@@ -5,10 +5,8 @@
 #include "content/data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "framework/core/math_util.h"
 #include "hunter/effects/view_manager.h"
 #include "hunter/player.h"
-#include "hunter/player_camera.h"
 #include "missions/animal_spawner.h"
 #include "missions/draw.h"
 #include "missions/level_manager.h"
@@ -39,12 +37,6 @@ constexpr double kZoneGrace = 0.2;
 /// Metres from the middle of the entry.
 constexpr Spread kBirdScatter{-1, 1};
 
-/// Degrees to either side of the hunter's first look, and metres from him. The entries lie far off
-/// to the sides, where a runner soon crosses into sight but a bird, rising slowly, would stay
-/// unseen for many seconds; so birds take off on the entry's side, but within this arc and reach.
-constexpr float kBirdTakeOffArc = 20;
-constexpr float kBirdTakeOffReach = 40;
-
 double Now() {
     return engine::Time::Get().Now();
 }
@@ -59,33 +51,11 @@ void FleeFrom(const Node& node, Animal& animal) {
     animal.Flee(Animal::kAnew, VectorXZ(animal.Position()) - node.Position());
 }
 
-/// `place` turned about the hunter into the arc in front of him, and drawn in to the reach, at its
-/// own height or on the ground there, whichever is higher.
-Vec3 IntoView(const Vec3& place, const Vec3& hunter, const Vec3& front) {
-    Vec3 offset = place - hunter;
-    const float off = MathUtil::WrapDegrees(MathUtil::Heading(offset) - MathUtil::Heading(front));
-    const float turn = std::clamp(off, -kBirdTakeOffArc, kBirdTakeOffArc) - off;
-    offset = engine::AxisAngle(engine::kUp, turn) * offset;
-    const float reach = glm::length(Vec2(offset.x, offset.z));
-    if (reach > kBirdTakeOffReach) {
-        offset.x *= kBirdTakeOffReach / reach;
-        offset.z *= kBirdTakeOffReach / reach;
-    }
-    Vec3 takeOff = hunter + offset;
-    if (const auto ground = Animal::GetGroundPointInfo(VectorXZ(takeOff))) {
-        takeOff.y = std::max(takeOff.y, ground->point.y);
-    }
-    return takeOff;
-}
-
-void SendOff(Animal& arrival, Node& entry, const Vec3& front) {
+void SendOff(Animal& arrival, Node& entry) {
     arrival.Object().SetRotation(entry.Object().Rotation());
     if (arrival.IsBird()) {
         const Vec3 scatter{kBirdScatter.Draw(), 0, kBirdScatter.Draw()};
-        const PlayerCamera* camera = PlayerCamera::Instance();
-        const Vec3 place = entry.Object().Position();
-        arrival.SetPosition((camera ? IntoView(place, camera->Object().Position(), front) : place) +
-                            scatter);
+        arrival.SetPosition(entry.Object().Position() + scatter);
         arrival.Fly();
     } else {
         arrival.SetPosition(entry.GetRandomEmptyPosition(arrival.Radius).toVector3());
@@ -119,8 +89,6 @@ Routine SpecialLevelManager::WaveGenerate() {
     const AnimalData* species = DataManager::GetAnimData(mission_->target);
     const bool areBirds = species && species->animalType == AnimalData::AnimalType::Bird;
     const WavePace pace = areBirds ? kBirdPace : kGroundPace;
-    const PlayerCamera* camera = PlayerCamera::Instance();
-    const Vec3 front = camera ? camera->Object().Forward() : engine::kForward;
 
     while (true) {
         const std::vector<Node*> entries =
@@ -135,7 +103,7 @@ Routine SpecialLevelManager::WaveGenerate() {
                 pause = kPauseWhenFull;
                 break;
             }
-            SendOff(*arrival, entry, front);
+            SendOff(*arrival, entry);
             TestCharge(*arrival);
             co_await engine::Seconds(pace.betweenArrivals.Draw());
         }

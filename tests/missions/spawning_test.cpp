@@ -1,4 +1,3 @@
-#include "hunter/player_camera.h"
 #include "missions/mission_test.h"
 
 namespace kestrova {
@@ -75,28 +74,6 @@ TEST_F(Spawning, AWaveRunsInOneByOneAndThenPauses) {
     RunSeconds(5.2);
     EXPECT_GT(Animal::ALL().size(), 2u);
     EXPECT_FALSE(Missions().HadAttack);
-}
-
-TEST_F(Spawning, BirdsTakeOffInSightEvenFromEntriesFarToTheSides) {
-    mission.gameMode = GameMode::Wave_Mode;
-    mission.target = "Sandgrouse";
-    mission.goal = mission.minSpwanCount = 4;
-    mission.CurrentAnimalLevel = 3;
-    Start("Flanks");
-    const SceneObject& camera = PlayerCamera::Instance()->Object();
-    const Vec3 front = camera.Forward();
-
-    // Half the width of the narrowest screen's view.
-    constexpr float kInSight = 25;
-    const auto offSight = [&](const Animal* bird) {
-        const Vec3 way = glm::normalize(bird->Position() - camera.Position());
-        return glm::degrees(std::acos(glm::dot(way, front)));
-    };
-    RunSeconds(0.1);
-    ASSERT_THAT(Living(), SizeIs(1)) << "the first bird comes at once";
-    RunSeconds(1.9);
-    ASSERT_THAT(Living(), SizeIs(testing::Ge(2)));
-    EXPECT_THAT(Living(), Each(testing::ResultOf(offSight, testing::Lt(kInSight))));
 }
 
 TEST_F(Spawning, AWaveSendsOneChargerAtATime) {

@@ -10,8 +10,6 @@
 namespace kestrova {
 namespace {
 
-constexpr int kLongestSide = 8192;
-
 void SetSize(engine::EngineSettings& settings, const std::string& text) {
     const auto sides = engine::Split(text, 'x');
     const auto side = [&sides](std::size_t index) {

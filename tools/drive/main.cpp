@@ -33,6 +33,11 @@ void AddOptions(CLI::App& commandLine, drive::Options& options) {
         ->option_text("DIR");
     commandLine.add_flag("--no-host", options.noHost, "Run without a host");
     commandLine.add_flag("--draw", options.drawEveryFrame, "Draw every frame, not only for shots");
+    commandLine
+        .add_option(
+            "--save-trace", options.saveTrace,
+            "Add the saved values to FILE at the launch and after each frame that changes them")
+        ->option_text("FILE");
 }
 
 void Play(const drive::Options& options, const std::string& script) {

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/run_options.h"
 #include "drive/driver.h"
 #include "framework/ui/ui_manager.h"
 
@@ -39,6 +40,16 @@ void Open(Simulation& simulation, Words& words) {
     simulation.RunFrames();
 }
 
+/// As a window resized by the player: the screen has the new size from the next frame on.
+void Resize(Simulation& simulation, Words& words) {
+    const int width = words.TakeInteger("W");
+    const int height = words.TakeInteger("H");
+    if (std::min(width, height) < 1 || std::max(width, height) > kestrova::kLongestSide)
+        throw Failure("W and H are from 1 to {}", kestrova::kLongestSide);
+    engine::Screen::Get().Resize(width, height);
+    simulation.RunFrames();
+}
+
 void Focus(Simulation& simulation, Words& words) {
     const bool on = words.TakeIf("on");
     if (!on && !words.TakeIf("off")) throw Failure("say \"focus on\" or \"focus off\"");
@@ -65,9 +76,12 @@ void AddRunCommands(Driver& driver) {
     });
     interpreter.AddCommand("wait",
                            [&](Words& words) { simulation.RunSeconds(words.TakeSeconds()); });
-    interpreter.AddCommand(
-        "skip", [](Words& words) { engine::WallClock::Get().Skip(words.TakeSeconds()); });
+    interpreter.AddCommand("skip", [](Words& words) {
+        const double direction = words.TakeIf("back") ? -1 : 1;
+        engine::WallClock::Get().Skip(direction * words.TakeSeconds());
+    });
     interpreter.AddCommand("focus", [&](Words& words) { Focus(simulation, words); });
+    interpreter.AddCommand("resize", [&](Words& words) { Resize(simulation, words); });
     interpreter.AddCommand("send", [&](Words& words) { Send(simulation, words); });
     interpreter.AddCommand("open", [&](Words& words) { Open(simulation, words); });
     interpreter.AddCommand("shot", [&](Words& words) { simulation.SaveShot(words.Take("FILE")); });

@@ -32,11 +32,37 @@ void Record(std::vector<std::string>& log, Log::Level level, std::string_view li
     if (level != Log::Level::Info) std::fprintf(stderr, "%s\n", log.back().c_str());
 }
 
+/// Tabs and line ends would end an entry of the trace.
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char letter : text) {
+        switch (letter) {
+            case '\\': escaped += "\\\\"; break;
+            case '\t': escaped += "\\t"; break;
+            case '\n': escaped += "\\n"; break;
+            default: escaped += letter;
+        }
+    }
+    return escaped;
+}
+
+/// Each kind has a letter of its own, and a float is written as the double that the save holds.
+std::string Traced(const engine::Preferences::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) return fmt::format("i:{}", *number);
+    if (const float* number = std::get_if<float>(&value))
+        return fmt::format("f:{}", static_cast<double>(*number));
+    return "t:" + Escaped(std::get<std::string>(value));
+}
+
 }  // namespace
 
 Simulation::Simulation(Options options)
     : logListener_(std::bind_front(Record, std::ref(records.log))),
       drawEveryFrame_(options.drawEveryFrame) {
+    if (!options.saveTrace.empty()) {
+        saveTrace_.emplace(options.saveTrace, std::ios::app);
+        if (!*saveTrace_) throw Failure("cannot write {}", options.saveTrace.string());
+    }
     std::filesystem::path& dataFolder = options.engine.system.dataFolder;
     if (dataFolder.empty()) dataFolder = temporaryFolder_.emplace().Path();
     if (!options.noHost) host_.emplace(records.hostCalls);
@@ -55,6 +81,7 @@ void Simulation::Start(const std::string& scene) {
         throw Failure("\"{}\" is one of the game's own scenes: `start` alone launches the game",
                       scene);
     }
+    TraceSave();
     kestrova::StartGame(scene);
     RunFrames();
     if (engine::SceneLoader::Get().LoadedName().empty()) {
@@ -90,6 +117,7 @@ void Simulation::RunFrame() {
         frameTimes->push_back(
             {milliseconds(stepped - start), milliseconds(Clock::now() - stepped)});
     }
+    TraceSave();
 }
 
 void Simulation::SetFocused(bool focused) {
@@ -114,6 +142,16 @@ void Simulation::Kill() {
     temporaryFolder_.reset();
     std::raise(SIGKILL);
     std::abort();
+}
+
+void Simulation::TraceSave() {
+    const engine::Preferences::Values& values = engine::Preferences::Get().All();
+    if (!saveTrace_ || values == traced_) return;
+    traced_ = values;
+    std::string line;
+    for (const auto& [key, value] : values)
+        line += fmt::format("{}{}={}", line.empty() ? "" : "\t", Escaped(key), Traced(value));
+    *saveTrace_ << line << '\n' << std::flush;
 }
 
 void Simulation::RequireStart() const {

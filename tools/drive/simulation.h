@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ struct Options {
     engine::EngineSettings engine;
     bool noHost = false;
     bool drawEveryFrame = false;
+
+    /// When set, the saved values are added to this file at the launch and after every frame
+    /// that changed them, all of them on one line.
+    std::filesystem::path saveTrace;
 };
 
 /// The wall time of one frame's step and of its drawing, in milliseconds.
@@ -74,6 +79,7 @@ private:
     void RunFrame();
 
     void RequireStart() const;
+    void TraceSave();
 
     std::optional<engine::TemporaryFolder> temporaryFolder_;
     engine::Log::Listener logListener_;
@@ -81,6 +87,8 @@ private:
     std::optional<engine::Engine> engine_;
     bool drawEveryFrame_;
     bool hasStarted_ = false;
+    std::optional<std::ofstream> saveTrace_;
+    std::optional<engine::Preferences::Values> traced_;
 };
 
 }  // namespace drive

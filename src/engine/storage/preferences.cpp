@@ -149,8 +149,12 @@ bool Preferences::Commit() {
         file_->Write(values_, unsaved_);
     } catch (const std::runtime_error& error) {
         // Closing rolls back what was begun, and the next try starts clean.
+        // A disk that is nearly full fails only now and then, and the player is told once.
         file_.reset();
-        if (!std::exchange(isFailing_, true)) {
+        if (std::exchange(isFailing_, true)) return false;
+        if (std::exchange(hasFailed_, true)) {
+            Log::Info("Cannot save to {} again ({})", save.string(), error.what());
+        } else {
             Log::Error("Cannot save to {} ({}); playing on and trying again", save.string(),
                        error.what());
         }

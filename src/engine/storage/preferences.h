@@ -27,7 +27,8 @@ public:
 ///
 /// The game never flushes. The frame loop commits all of a frame's writes as one transaction, so a
 /// payment and its goods are on disk together or not at all. When the disk refuses, play goes on
-/// from memory and the commit is tried again.
+/// from memory and the commit is tried again; the first refusal of a launch is an error, and any
+/// later ones are only noted.
 class Preferences : public Service<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -69,6 +70,7 @@ private:
     std::set<std::string> unsaved_;
     bool mustSetAside_ = false;
     bool isFailing_ = false;
+    bool hasFailed_ = false;
     int framesUntilRetry_ = 0;
 };
 

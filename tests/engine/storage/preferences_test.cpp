@@ -66,19 +66,25 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{0, usual.rlim_max};
     const auto usualSignal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
     {
-        setrlimit(RLIMIT_FSIZE, &full);
         Preferences preferences(folder);
-        for (int frame = 0; frame < 500; ++frame) {
-            preferences.SetInt("cash", preferences.GetInt("cash") + 1);
-            preferences.EndFrame();
+        // A disk that is full from the launch on, has room again, fills and has room once more.
+        for (int episode = 0; episode < 2; ++episode) {
+            setrlimit(RLIMIT_FSIZE, &full);
+            for (int frame = 0; frame < 500; ++frame) {
+                preferences.SetInt("cash", preferences.GetInt("cash") + 1);
+                preferences.EndFrame();
+            }
+            setrlimit(RLIMIT_FSIZE, &usual);
+            for (int frame = 0; frame < 200; ++frame) preferences.EndFrame();
         }
-        setrlimit(RLIMIT_FSIZE, &usual);
-        for (int frame = 0; frame < 200; ++frame) preferences.EndFrame();
-        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Cannot save"), "Saving works again"));
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Cannot save"), "Saving works again",
+                                           HasSubstr("again ("), "Saving works again"));
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("playing on")));
     }
     std::signal(SIGXFSZ, usualSignal);
-    EXPECT_EQ(Preferences(folder).GetInt("cash"), 501);
+    EXPECT_EQ(Preferences(folder).GetInt("cash"), 1001);
 }
 
 [[noreturn]] void WriteForEver(const std::filesystem::path& folder, int framesDone) {

@@ -111,7 +111,6 @@ public:
 
     /// Shorter than 1 on a slope.
     VectorXZ Forward() const { return Object().Forward(); }
-    void SetForward(VectorXZ forward);
     const Vec3& CurrentVelocity() const { return mVelocity; }
 
     /// Null when it stands on none.

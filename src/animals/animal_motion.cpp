@@ -37,10 +37,6 @@ void Animal::SetHeading(float heading) {
     Object().SetEulerAngles({angles.x, heading, angles.z});
 }
 
-void Animal::SetForward(VectorXZ forward) {
-    Object().SetRotation(engine::LookRotation(forward.toVector3()));
-}
-
 void Animal::SetNode(Node* node) {
     if (node == mNode) return;
     if (mNode) std::erase(mNode->mAnimals, this);

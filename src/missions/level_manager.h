@@ -46,9 +46,6 @@ public:
 
     LevelState CurrentLeveState() const { return state_; }
 
-    /// From the announcement of the outcome until the next mission starts.
-    bool IsLevelOver() const { return isOver_; }
-
     /// Decides the mission from outside, to be announced after `time` seconds.
     void SetLevelEnd(LevelState state, float time);
 

@@ -62,15 +62,6 @@ protected:
         return AssetManager::Instance()->GetAsset(name, AssetsType::AssetBundles);
     }
 
-    template <class Condition>
-    void RunUntil(Condition holds) {
-        for (int frame = 0; frame < 30'000 && !holds(); ++frame) {
-            RunFrames();
-            std::this_thread::sleep_for(1ms);
-        }
-        ASSERT_TRUE(holds());
-    }
-
     void RunUntilIdle() {
         RunUntil([] { return DownLoadManager::Instance()->IsIdle(); });
     }

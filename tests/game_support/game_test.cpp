@@ -1,5 +1,8 @@
 #include "game_support/game_test.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/game.h"
 #include "engine/scene/template.h"
 
@@ -24,6 +27,14 @@ GameTest::GameTest(kestrova::PerformanceLevel tier) : EngineTest(SettingsFor(tie
 
 GameTest::~GameTest() {
     engine::Scene::Get().DestroyAll();
+}
+
+void GameTest::RunUntil(const std::function<bool()>& holds) {
+    for (int frame = 0; frame < 30'000 && !holds(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(holds());
 }
 
 void GameTest::Launch() {

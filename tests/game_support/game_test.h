@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ protected:
 
     /// Stands in for one of the shipped tables.
     void SetTable(std::string_view name, std::string_view text);
+
+    /// Runs frames, with a real millisecond between them for the downloads' threads, until `holds`.
+    /// Fails the test if it still does not after 30 000 frames.
+    void RunUntil(const std::function<bool()>& holds);
 
     /// Moves the wall clock, and the server's with it.
     static void Skip(double seconds) { engine::WallClock::Get().Skip(seconds); }

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "content/assets/asset_manager.h"
 #include "content/assets/download_manager.h"
 #include "content/data/data_manager.h"
@@ -58,14 +56,6 @@ protected:
     }
 
     /// For downloads, which run on threads of their own.
-    void RunUntil(const std::function<bool()>& holds) {
-        for (int frame = 0; frame < 30'000 && !holds(); ++frame) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(holds());
-    }
-
     void RunUntilTop(std::string_view name) {
         RunUntil([name] { return Top() == name; });
     }

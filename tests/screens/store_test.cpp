@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "content/assets/asset_manager.h"
 #include "content/data/data_manager.h"
 #include "engine/input/input.h"
@@ -410,14 +408,6 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         server.Offer("rifle_larchmoor", "Weapons/rifle_larchmoor");
-    }
-
-    void RunUntil(const std::function<bool()>& holds) {
-        for (int frame = 0; frame < 30'000 && !holds(); ++frame) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(holds());
     }
 
     bool ShowsLarchmoor() const {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "animals/navigation/node_level.h"
 #include "framework/core/singleton.h"
 #include "framework/core/vector_xz.h"
 
@@ -13,17 +14,7 @@ class Animal;
 /// A circle of ground that animals stand in and run through. Its connections lead one way.
 class Node final : public ListedVelmor<Node> {
 public:
-    /// What a node is for: an exit, one of five bands of spawn places, an entry, or just the way.
-    enum class LevelState {
-        InOutState,
-        NearState,
-        MiddleState,
-        MiddleFarState,
-        FarState,
-        FarthestState,
-        InState,
-        SmoothState,
-    };
+    using LevelState = NodeLevel;
 
     static constexpr int kExitLevel = 0;
     static constexpr float kNoEdge = std::numeric_limits<float>::max();

@@ -37,8 +37,4 @@ std::optional<UtcTime> ParseUtc(std::string_view text);
 
 std::chrono::microseconds ToDuration(double seconds);
 
-inline double ToSeconds(std::chrono::microseconds duration) {
-    return std::chrono::duration<double>(duration).count();
-}
-
 }  // namespace engine

@@ -55,7 +55,7 @@ void Input::BeginFrame() {
         touch.delta = Vec2(0);
     }
     wasDown_ = down_;
-    lastMouse_ = std::exchange(mouse_, pendingMouse_);
+    mouse_ = pendingMouse_;
     wheel_ = std::exchange(pendingWheel_, 0.0f);
 
     while (!pending_.empty() && Apply(pending_.front())) pending_.pop_front();

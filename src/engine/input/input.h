@@ -58,7 +58,6 @@ public:
     bool Swallow(Key key);
 
     Vec2 MousePosition() const { return mouse_; }
-    Vec2 MouseDelta() const { return mouse_ - lastMouse_; }
 
     /// Notches turned in this frame, positive away from the user.
     float Wheel() const { return wheel_; }
@@ -102,7 +101,6 @@ private:
     std::bitset<kKeyCount> wasDown_;
     Vec2 pendingMouse_{0};
     Vec2 mouse_{0};
-    Vec2 lastMouse_{0};
     float pendingWheel_ = 0;
     float wheel_ = 0;
 };

@@ -77,12 +77,6 @@ Image& Texture::EditPixels() {
     return *image_;
 }
 
-void Texture::SetPixels(Image image) {
-    size_ = {image.Width(), image.Height()};
-    image_ = std::move(image);
-    ++revision_;
-}
-
 void Texture::WithPixels(const std::function<void(const Image&)>& use) const {
     if (image_) return use(*image_);
     use(Unpack());

@@ -56,7 +56,6 @@ public:
 
     /// The picture, to be changed in place; it is sent to the GPU again at the next draw.
     Image& EditPixels();
-    void SetPixels(Image image);
 
     /// Lends the picture to `use` without keeping it unpacked afterwards.
     void WithPixels(const std::function<void(const Image&)>& use) const;

@@ -56,7 +56,6 @@ public:
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool HasWoken() const { return woken_; }
     bool IsRunning() const { return running_; }
 
     /// Later in this frame, before it is drawn.

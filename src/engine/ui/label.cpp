@@ -145,8 +145,7 @@ const TextLayout& Label::Layout() const {
         const Atlas::Entry* entry = atlas ? atlas->FindOrReport(name) : nullptr;
         return entry ? spriteScale * entry->size.x / entry->size.y : 0;
     };
-    const TextRules rules{size,       fontSize, minFontSize, tracking,
-                          lineHeight, maxLines, fixedDigits, spriteWidth};
+    const TextRules rules{static_cast<const TextSetting&>(*this), size, spriteWidth};
     layout_ = font ? LayOutText(ParseMarkup(text, symbols), *font, rules) : TextLayout();
     return layout_;
 }

@@ -9,11 +9,12 @@
 
 namespace engine::ui {
 
-/// Shows a text, which may hold the markup of `ParseMarkup`; nothing while it has no font.
+/// Shows a text, which may hold the markup of `ParseMarkup`; nothing while it has no font. It is
+/// set by its `TextSetting`.
 ///
 /// An axis of `size` that is 0 takes what the text needs. A width that is given wraps the text, and
 /// a text that still does not fit shrinks.
-class Label : public Widget {
+class Label : public Widget, public TextSetting {
 public:
     static void Describe(Description<Label>& type);
 
@@ -23,18 +24,6 @@ public:
 
     std::string text;
     std::shared_ptr<Font> font;
-    float fontSize = 16;
-    float minFontSize = 8;
-
-    /// Both are fractions of the font size.
-    float tracking = 0;
-    float lineHeight = 1.2f;
-
-    /// 0 for any number.
-    int maxLines = 0;
-
-    /// Gives all digits one width, so that a running clock stands still.
-    bool fixedDigits = false;
 
     /// Where the text sits in the rectangle; at the pivot unless set.
     std::optional<Side> align;

@@ -8,10 +8,8 @@
 
 namespace engine::ui {
 
-/// What decides where the letters of a text go. Sizes are in units.
-struct TextRules {
-    /// 0 on an axis sets no limit there.
-    Vec2 box{0};
+/// How the letters of a text are set, whatever its box. Sizes are in units.
+struct TextSetting {
     float fontSize = 16;
     float minFontSize = 8;
 
@@ -21,7 +19,15 @@ struct TextRules {
 
     /// 0 for any number.
     int maxLines = 0;
+
+    /// Gives all digits one width, so that a running clock stands still.
     bool fixedDigits = false;
+};
+
+/// What decides where the letters of a text go.
+struct TextRules : TextSetting {
+    /// 0 on an axis sets no limit there.
+    Vec2 box{0};
 
     /// The width of an inline sprite, as a fraction of the font size.
     std::function<float(const std::string& sprite)> spriteWidth;

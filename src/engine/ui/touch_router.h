@@ -32,7 +32,6 @@ public:
 
     /// Null when a touch at this pixel would pass through the interface.
     HitArea* HitAt(const Vec2& pixel) const;
-    bool IsUnderPointer() const { return HitAt(Input::Get().MousePosition()) != nullptr; }
 
     /// Delivers this frame's touches and turns of the wheel.
     void Route();

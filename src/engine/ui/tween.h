@@ -24,7 +24,6 @@ public:
 
     /// Jumps to a factor and shows it.
     void Sample(float factor);
-    float Factor() const { return factor_; }
 
     void OnEnable() override;
     void OnFrame() override;

@@ -26,12 +26,6 @@ std::array<Vec3, 4> Widget::LocalCorners() const {
     return corners;
 }
 
-std::array<Vec3, 4> Widget::WorldCorners() const {
-    std::array<Vec3, 4> corners = LocalCorners();
-    for (Vec3& corner : corners) corner = Object().PointToWorld(corner);
-    return corners;
-}
-
 void Widget::SetShader(std::string_view name) {
     material = Toolkit::Get().MaterialFor(name);
 }

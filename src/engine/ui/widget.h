@@ -41,7 +41,6 @@ public:
 
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> LocalCorners() const;
-    std::array<Vec3, 4> WorldCorners() const;
 
     /// Gives this widget the shared material of a shader, such as `kGrayShader`.
     void SetShader(std::string_view name);

@@ -55,7 +55,6 @@ private:
 
     CameraPath* FindPath() const;
     void CreatePlayerCamera(CameraPath& path);
-    Routine FlyTo(Vec3 position, Quat rotation);
     Routine WaitShowWeapon(float time);
     void ShowButtons(const Player& hunter, const Weapon& weapon);
     void LetGo();

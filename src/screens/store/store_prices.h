@@ -18,7 +18,6 @@ struct StorePrice {
 
     static StorePrice Of(const WeaponData& item);
 
-    bool IsForSale() const { return offer != Offer::None; }
     bool TakesCash() const { return offer == Offer::Cash || offer == Offer::Both; }
     bool TakesGold() const { return offer == Offer::Gold || offer == Offer::Both; }
 

@@ -19,12 +19,9 @@ inline Vec4 Rgba(std::uint32_t hex, float alpha = 1) {
 }
 
 inline constexpr float kDisplayGamma = 2.2f;
-/// Light adds up correctly only between these two.
+/// Light adds up correctly only once it is linear.
 inline Vec3 ToLinear(Vec3 color) {
     return glm::pow(glm::max(color, 0.0f), Vec3(kDisplayGamma));
-}
-inline Vec3 ToDisplay(Vec3 light) {
-    return glm::pow(glm::max(light, 0.0f), Vec3(1 / kDisplayGamma));
 }
 
 inline float Luminance(Vec3 color) {

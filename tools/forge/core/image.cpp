@@ -128,10 +128,6 @@ void Image::Stroke(Vec2 from, Vec2 to, float fromRadius, float toRadius, Vec4 co
     }
 }
 
-void Image::Disc(Vec2 center, float radius, Vec4 color) {
-    Stroke(center, center, radius, radius, color);
-}
-
 void Image::Draw(const Image& other, int left, int top) {
     for (int y = 0; y < other.height_; ++y) {
         for (int x = 0; x < other.width_; ++x) Blend(left + x, top + y, other.At(x, y));

@@ -40,7 +40,6 @@ public:
     void Blend(int x, int y, Vec4 color);
     /// A smooth, tapering line with round ends, in pixels.
     void Stroke(Vec2 from, Vec2 to, float fromRadius, float toRadius, Vec4 color);
-    void Disc(Vec2 center, float radius, Vec4 color);
     /// Lays `other` over this picture.
     void Draw(const Image& other, int left, int top);
     /// Replaces pixels, alpha and all.

@@ -1,6 +1,5 @@
 #include "forge/landscapes/kit.h"
 
-#include "forge/core/noise.h"
 #include "forge/core/thread_pool.h"
 #include "forge/landscapes/light.h"
 #include "forge/landscapes/plants.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/navigation/node_level.h"
 #include "forge/landscapes/instance.h"
 
 namespace forge::landscapes {
@@ -12,17 +13,8 @@ inline constexpr float kLaneRadius = 3;
 /// An animal counts as seen when this height above its feet is.
 inline constexpr float kTargetHeight = 0.45f;
 
-/// What a node is for. The names are the game's.
-enum class Band {
-    InOutState,
-    NearState,
-    MiddleState,
-    MiddleFarState,
-    FarState,
-    FarthestState,
-    InState,
-    SmoothState,
-};
+/// What a node is for, in the game's own list.
+using Band = kestrova::NodeLevel;
 
 struct NavigationNode {
     /// Whether animals are put here to be shot at.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/touch_router.h"
+#include "engine/ui/hit_area.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "framework/core/vocabulary.h"

@@ -58,7 +58,10 @@ void ReportRatios() {
     const std::map<std::string, double>& milliseconds = Milliseconds();
     for (const Ratio* ratio : Ratios()) {
         if (!milliseconds.contains(ratio->over) || !milliseconds.contains(ratio->under)) continue;
-        Report(ratio->name, milliseconds.at(ratio->over) / milliseconds.at(ratio->under));
+        if (!ratio->base.empty() && !milliseconds.contains(ratio->base)) continue;
+        const double base = ratio->base.empty() ? 0 : milliseconds.at(ratio->base);
+        Report(ratio->name, (milliseconds.at(ratio->over) - base) /
+                                (milliseconds.at(ratio->under) - base) * ratio->scale);
     }
 }
 
@@ -75,13 +78,17 @@ void Report(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
-Measurement::Measurement(const char* name, void (*function)(benchmark::State&)) {
+Measurement::Measurement(const char* name, void (*function)(benchmark::State&), int turns) {
     // Wall time, because a software GL does most of its work on other threads.
-    benchmark::RegisterBenchmark(name, function)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(kSecondsEach)
-        ->Repetitions(kRepetitions);
+    auto* measured = benchmark::RegisterBenchmark(name, function)
+                         ->UseRealTime()
+                         ->Unit(benchmark::kMillisecond)
+                         ->Repetitions(kRepetitions);
+    if (turns > 0) {
+        measured->Iterations(turns);
+    } else {
+        measured->MinTime(kSecondsEach);
+    }
 }
 
 Survey::Survey(const char* name, void (*function)()) {
@@ -89,7 +96,14 @@ Survey::Survey(const char* name, void (*function)()) {
 }
 
 Ratio::Ratio(std::string name, std::string over, std::string under)
-    : name(std::move(name)), over(std::move(over)), under(std::move(under)) {
+    : Ratio(std::move(name), std::move(over), std::move(under), "", 1) {}
+
+Ratio::Ratio(std::string name, std::string over, std::string under, std::string base, double scale)
+    : name(std::move(name)),
+      over(std::move(over)),
+      under(std::move(under)),
+      base(std::move(base)),
+      scale(scale) {
     Ratios().push_back(this);
 }
 

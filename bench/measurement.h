@@ -7,18 +7,24 @@
 /// To add a figure, write a file in this folder that defines these at namespace scope.
 namespace bench {
 
-/// Prints "NAME_ms VALUE": the median wall time of one turn of `function`'s loop.
+/// Prints "NAME_ms VALUE": the median wall time of one turn of `function`'s loop. By default the
+/// loop turns for as long as it takes to time it well; `turns` fixes how many times it turns, for a
+/// loop whose turns change what the next one does, such as a game's steps.
 struct Measurement {
-    Measurement(const char* name, void (*function)(benchmark::State&));
+    Measurement(const char* name, void (*function)(benchmark::State&), int turns = 0);
 };
 
 /// Prints "NAME VALUE": one measurement over another. Only ratios compare between machines.
 struct Ratio {
     Ratio(std::string name, std::string over, std::string under);
+    /// (over - base) / (under - base) * scale, as for the growth of what each of many things costs.
+    Ratio(std::string name, std::string over, std::string under, std::string base, double scale);
 
     std::string name;
     std::string over;
     std::string under;
+    std::string base;
+    double scale = 1;
 };
 
 /// Runs `function` once, after the measurements, unless a filter leaves out `name`. It reports

@@ -82,7 +82,8 @@ void Shot(benchmark::State& state) {
     AnimalFactroy::ClearInstance();
 }
 
-/// A frame's step, without drawing, with `Count` animals grazing in it.
+/// A frame's step, without drawing, with `Count` animals grazing in it. Every herd is timed over
+/// the same stretch of game time, for in a longer one more of them would stroll off.
 template <int Count>
 void StepHerd(benchmark::State& state) {
     const engine::TemporaryFolder save;
@@ -95,10 +96,17 @@ void StepHerd(benchmark::State& state) {
 
 const Measurement kShot("shot", Shot);
 const Ratio kShotRatio("shot_ratio", "shot", "floor");
-const Measurement kFewAnimals("step_8_animals", StepHerd<8>);
-const Measurement kManyAnimals("step_256_animals", StepHerd<256>);
-/// Linear growth makes this 32.
-const Ratio kAnimalGrowth("step_animal_growth", "step_256_animals", "step_8_animals");
+/// Ten seconds of the game.
+constexpr int kHerdSteps = 600;
+constexpr int kFew = 8;
+constexpr int kMany = 256;
+const Measurement kNoAnimals("step_0_animals", StepHerd<0>, kHerdSteps);
+const Measurement kFewAnimals("step_8_animals", StepHerd<kFew>, kHerdSteps);
+const Measurement kManyAnimals("step_256_animals", StepHerd<kMany>, kHerdSteps);
+/// What each animal adds to a step in a herd of 256, over what it adds in a herd of 8: 1 when the
+/// cost grows linearly with the herd, more when each animal costs more the more there are.
+const Ratio kAnimalGrowth("step_animal_growth", "step_256_animals", "step_8_animals",
+                          "step_0_animals", static_cast<double>(kFew) / kMany);
 
 }  // namespace
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include "animal_test.h"
 #include "animals/navigation/adjustors.h"
 #include "animals/navigation/nav_path.h"
+#include "animals/navigation/neighbours.h"
 #include "animals/navigation/routes.h"
 #include "engine/scene/template.h"
 #include "framework/core/math_util.h"
@@ -102,6 +103,50 @@ TEST_F(Routes, NeighboursPushEachOtherAsideButThePooledDoNot) {
     EXPECT_NEAR(push({0, 0, 1.6f}, 170), -0.2f, 0.001f) << "head-on, veering right";
     AnimalFactroy::Instance().DestroyAnimal(other);
     EXPECT_EQ(push({-1, -100, 0}, 0), 0);
+}
+
+TEST_F(Routes, ACrowdFindsEveryNeighbourInItsOwnOrderAndLeavesTheFarOut) {
+    BuildField();
+    constexpr int kCrowd = 60;
+    for (int made = 0; made < kCrowd; ++made) ASSERT_TRUE(Create("Kudu"));
+    RunFrames(2);
+    // Scattered on both sides of both axes, wider than deep.
+    const std::vector<Animal*>& all = Animal::ALL();
+    for (int index = 0; index < kCrowd; ++index) {
+        const float x = static_cast<float>(index % 10) * 2.9f - 14;
+        const float z = static_cast<float>(index / 10) * 4 - 12;
+        all[index]->SetPosition({x, 0, z});
+    }
+    RunFrames(1);
+
+    const auto isInOrder = [&](std::span<Animal* const> found) {
+        return std::ranges::is_sorted(found, {}, [&](Animal* animal) {
+            return std::ranges::find(all, animal) - all.begin();
+        });
+    };
+    const auto check = [&](VectorXZ point, float reach) {
+        const std::span<Animal* const> found = Neighbours::Near(point, reach);
+        for (Animal* animal : all) {
+            if (VectorXZ::Distance(point, animal->Position()) < reach) {
+                EXPECT_NE(std::ranges::find(found, animal), found.end())
+                    << "near " << point.x << " " << point.z;
+            }
+        }
+        EXPECT_TRUE(isInOrder(found));
+        return found.size();
+    };
+    EXPECT_LT(check({-14, -12}, 1), all.size()) << "a corner sees only its own end of the crowd";
+    check({0, 0}, 3);
+    check({-2.4f, 8}, 6);
+    EXPECT_EQ(check({200, 200}, 1), 0u);
+
+    // Within the frame, a step of less than a square is still noticed.
+    all[0]->SetPosition({-10.5f, 0, -12});
+    check({-10.5f, -12}, 0.5f);
+    // In the next, any move is.
+    all[1]->SetPosition({90, 0, 90});
+    RunFrames(1);
+    check({90, 90}, 0.5f);
 }
 
 struct Site {

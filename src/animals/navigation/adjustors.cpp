@@ -1,6 +1,7 @@
 #include "animals/navigation/adjustors.h"
 
 #include "animals/animal.h"
+#include "animals/navigation/neighbours.h"
 
 namespace kestrova {
 namespace {
@@ -27,7 +28,7 @@ VectorXZ ObjectAdjustor::CalculateDirection(Animal& animal) {
     float leftGap = room;
     float rightGap = room;
 
-    for (const Animal* other : Animal::ALL()) {
+    for (const Animal* other : Neighbours::Near(animal.Position(), DistanceDetect)) {
         // The pooled lie right under the exits, and would turn the rest of the herd away.
         if (other == &animal || !other->Object().IsLive()) continue;
         const float distance = VectorXZ::Distance(animal.Position(), other->Position());

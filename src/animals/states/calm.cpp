@@ -1,5 +1,6 @@
 #include "animals/chance.h"
 #include "animals/navigation/adjustors.h"
+#include "animals/navigation/neighbours.h"
 #include "animals/navigation/routes.h"
 #include "animals/states/states.h"
 #include "framework/core/math_util.h"
@@ -68,7 +69,11 @@ private:
 
     bool isNearWithOther() const {
         const Node* node = animal.CurrentNode();
-        return std::ranges::any_of(node ? node->AnimalList() : Animal::ALL(), [&](Animal* other) {
+        const std::span<Animal* const> others =
+            node ? node->AnimalList()
+                 : Neighbours::Near(animal.Position(),
+                                    kTooClose * (animal.Radius + Neighbours::LargestRadius()));
+        return std::ranges::any_of(others, [&](Animal* other) {
             return other != &animal && glm::distance(other->Position(), animal.Position()) <
                                            kTooClose * (other->Radius + animal.Radius);
         });

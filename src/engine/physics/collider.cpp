@@ -26,10 +26,12 @@ std::optional<Hit> Collider::Raycast(const Ray& ray, float reach) {
 
 void Collider::OnEnable() {
     Physics::Get().colliders_.push_back(this);
+    Physics::Get().ForgetLayers();
 }
 
 void Collider::OnDisable() {
     std::erase(Physics::Get().colliders_, this);
+    Physics::Get().ForgetLayers();
     solid_->LeaveWorld();
     firstPose_.reset();
     hasMoved_ = false;

@@ -38,8 +38,7 @@ std::optional<Hit> Physics::SphereCast(const Ray& ray, float radius, float reach
                                        LayerMask layers) const {
     const Ray unit{ray.origin, Normalized(ray.direction)};
     std::optional<Hit> nearest;
-    for (const Collider* collider : colliders_) {
-        if (!layers.Has(collider->Object().Layer())) continue;
+    for (const Collider* collider : OnLayers(layers)) {
         const auto hit = collider->Placed().Cast(unit, radius, nearest ? nearest->distance : reach);
         if (hit) nearest = hit;
     }
@@ -48,11 +47,26 @@ std::optional<Hit> Physics::SphereCast(const Ray& ray, float radius, float reach
 
 std::vector<Hit> Physics::RaycastAll(const Ray& ray, float reach, LayerMask layers) const {
     std::vector<Hit> hits;
-    for (Collider* collider : colliders_) {
-        if (!layers.Has(collider->Object().Layer())) continue;
+    for (Collider* collider : OnLayers(layers)) {
         if (const auto hit = collider->Raycast(ray, reach)) hits.push_back(*hit);
     }
     return hits;
+}
+
+const std::vector<Collider*>& Physics::OnLayers(LayerMask layers) const {
+    if (layerChanges_ != SceneObject::LayerChanges()) {
+        byLayers_.clear();
+        layerChanges_ = SceneObject::LayerChanges();
+    }
+    const auto known =
+        std::ranges::find(byLayers_, layers, &decltype(byLayers_)::value_type::first);
+    if (known != byLayers_.end()) return known->second;
+
+    std::vector<Collider*> chosen;
+    for (Collider* collider : colliders_) {
+        if (layers.Has(collider->Object().Layer())) chosen.push_back(collider);
+    }
+    return byLayers_.emplace_back(layers, std::move(chosen)).second;
 }
 
 void Physics::Step() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -51,8 +53,16 @@ private:
     /// Made when first needed: most scenes only cast.
     Dynamics& GetDynamics();
 
+    /// Those of `colliders_` on `layers`, in their order.
+    const std::vector<Collider*>& OnLayers(LayerMask layers) const;
+    /// For a collider that starts or stops running.
+    void ForgetLayers() { byLayers_.clear(); }
+
     /// In the order in which they began to run.
     std::vector<Collider*> colliders_;
+    /// Made as casts ask, since most use one of a few masks; emptied when an object changes layer.
+    mutable std::vector<std::pair<LayerMask, std::vector<Collider*>>> byLayers_;
+    mutable std::uint64_t layerChanges_ = 0;
     std::vector<RigidBody*> bodies_;
     std::unique_ptr<Dynamics> dynamics_;
     float unstepped_ = 0;

@@ -21,7 +21,9 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& ite
 }  // namespace
 
 void SceneObject::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, kLayerCount - 1);
+    layer = std::clamp(layer, 0, kLayerCount - 1);
+    if (layer != layer_) ++layerChanges_;
+    layer_ = layer;
 }
 
 void SceneObject::SetLayerWithChildren(int layer) {

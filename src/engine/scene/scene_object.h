@@ -31,6 +31,9 @@ public:
 
     int Layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Grows whenever any object's layer changes, so that what is sorted by layer knows it is
+    /// stale.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
     void SetLayerWithChildren(int layer);
 
     bool IsActive() const { return active_; }
@@ -218,6 +221,7 @@ private:
     Vec3 scale_{1};
     mutable WorldPose world_;
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     bool active_ = true;
     bool live_ = false;
     bool isSceneRoot_ = false;

@@ -121,6 +121,9 @@ TEST_F(CastTest, EveryChangeShowsInTheSameCall) {
     animal.SetLocalScale(Vec3(1));
     animal.SetLayerWithChildren(3);
     EXPECT_EQ(distance(), -1);
+    EXPECT_FLOAT_EQ(physics.Raycast({}, kUnlimited, {3})->distance, 8);
+    animal.SetLayerWithChildren(0);
+    EXPECT_FLOAT_EQ(distance(), 8);
 }
 
 TEST_F(CastTest, AFlatMeshIsHitOnlyWithinItsEdgesAndAMissingOneIsReported) {

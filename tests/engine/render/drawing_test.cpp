@@ -114,6 +114,23 @@ TEST_F(Drawing, PicturesStayUprightThroughTexturesEffectsAndMultisampling) {
     }
 }
 
+TEST_F(Drawing, AChangedTextureShowsItsNewPixelsAndSampling) {
+    auto texture = std::make_shared<Texture>("Rows", Image(1, 2, kWhite),
+                                             Sampling{.filter = Filter::Nearest, .mips = false});
+    AddQuad(kWhite, 5).SharedMaterial()->SetMainTexture(texture);
+    Capture();
+    EXPECT_THAT(At(0.5f, 0.75f), LooksLike(kWhite));
+
+    texture->EditPixels().At(0, 0) = Pixel::From(kRed);
+    Capture();
+    EXPECT_THAT(At(0.5f, 0.75f), LooksLike(kRed));
+    EXPECT_THAT(At(0.5f, 0.25f), LooksLike(kWhite));
+    texture->sampling.filter = Filter::Bilinear;
+    texture->EditPixels().At(0, 1) = Pixel::From(kBlue);
+    Capture();
+    EXPECT_THAT(At(0.5f, 0.25f), LooksLike(kBlue));
+}
+
 TEST_F(Drawing, TheWindowShowsTheSameAndAnEffectSeesEarlierCameras) {
     const HeadlessContext context(kSide, kSide);
     const RenderTexture window("Window", {.width = kSide, .height = kSide, .isWindow = true});

@@ -46,6 +46,11 @@ void Upload(const Texture& texture) {
 }  // namespace
 
 void GpuTexture::Bind(const Texture& texture) {
+    // Changing storage that the frame has drawn with makes a software GL finish those draws first,
+    // so a picture that changes, such as the glyphs, goes into new storage. Render textures keep
+    // theirs, which framebuffers hold.
+    const bool isRedrawn = revision_ >= 0 && revision_ != texture.Revision();
+    if (isRedrawn && !dynamic_cast<const RenderTexture*>(&texture)) texture_.Renew();
     glBindTexture(GL_TEXTURE_2D, texture_.Name());
     if (revision_ == texture.Revision() && sampling_ == texture.sampling) return;
 

@@ -25,6 +25,12 @@ public:
         return name_;
     }
 
+    /// Lets go of the object; the next name is a new one.
+    void Renew() {
+        if (name_ != 0) Delete(1, &name_);
+        name_ = 0;
+    }
+
 private:
     GLuint name_ = 0;
 };

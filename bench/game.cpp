@@ -34,17 +34,7 @@ using namespace kestrova;
 using Clock = std::chrono::steady_clock;
 
 /// A player past the tutorial, on a day whose bonus and free spin are taken, at the main menu.
-constexpr const char* kQuietMainMenu = R"(set base_guide_ 1
-set second_guide_ 1
-set rifle_guide_ 1
-set thermal_guide_ 1
-set attack_guide_ 1
-set auto_shot_guide_ 1
-set drink_guide_ 1
-set battery_guide_ 1
-set select_boundy_tips 1
-set first_show_daily_bouns_ 1
-set BonusCount 0
+const std::string kQuietMainMenu = std::string(drive::kPastTheTutorial) + R"(set BonusCount 0
 set-text BonusTime 1772445600
 set lottery_free_times_ 0
 set-text FreeTime 1772445600

@@ -168,12 +168,17 @@ std::filesystem::path DriverProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kestrova-drive";
 }
 
-/// A launch of the driver that reads `script`. `output` is the write end of a pipe, or -1.
+/// A launch of the driver that reads `script`. `output` is the write end of a pipe, or -1 to drop
+/// what it prints, which would break the bench's own lines.
 pid_t Launch(const std::filesystem::path& script, int output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
-    if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    if (output >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     const std::string program = DriverProgram().string();
     std::array<char*, 2> arguments{const_cast<char*>(program.c_str()), nullptr};
     pid_t child = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -27,14 +29,16 @@ void Play(Driver& driver, const std::string& lines) {
     driver.interpreter.Run(script, "(missions)");
 }
 
-// A player who plays on and on: into the forest's fullest hunt, one drawn look, and back out.
+// A player who plays on and on: into the forest's fullest hunt, one drawn look, and back out. The
+// memory held swings by some 20 MB from one mission to the next as caches fill and empty, so the
+// test compares the most held over missions 11 to 30 with the most held over 31 to 50: a leak of
+// half a megabyte a mission raises the second by 10 MB, and one of a megabyte by 20.
 TEST(Memory, FiftyMissionsInARowHoldWhatTenHeld) {
-    constexpr int kFirst = 10;
-    constexpr int kAll = 50;
+    constexpr int kSettling = 10;
+    constexpr int kWindow = 20;
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer holds on to freed memory";
 #endif
-    // Under half a megabyte for each mission; the allocator settles by some 10 MB over these.
     constexpr double kMostGrowth = 16;
 
     const engine::TemporaryFolder folder;
@@ -49,14 +53,15 @@ tap ExitButton_bk
 until screen UIMainMission
 )",
                                             (folder.Path() / "hunt.png").string());
-    double afterFirst = 0;
-    for (int played = 1; played <= kAll; ++played) {
+    std::array<double, 2> most{};
+    for (int played = 1; played <= kSettling + 2 * kWindow; ++played) {
         Play(driver, mission);
-        if (played == kFirst) afterFirst = ResidentMegabytes();
+        if (played <= kSettling) continue;
+        double& window = most[(played - kSettling - 1) / kWindow];
+        window = std::max(window, ResidentMegabytes());
     }
-    const double afterAll = ResidentMegabytes();
-    EXPECT_LT(afterAll - afterFirst, kMostGrowth)
-        << afterFirst << " MB after " << kFirst << " missions, " << afterAll << " after " << kAll;
+    EXPECT_LT(most[1] - most[0], kMostGrowth)
+        << "at most " << most[0] << " MB over missions 11 to 30, " << most[1] << " over 31 to 50";
 }
 
 }  // namespace

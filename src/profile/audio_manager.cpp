@@ -91,6 +91,14 @@ SoundSource* AudioManager::GetAudioSource(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string> AudioManager::PlayingClips() const {
+    std::vector<std::string> names;
+    for (const SoundSource* source : mAudioSourceList) {
+        if (source && source->IsPlaying()) names.emplace_back(source->Clip()->Name());
+    }
+    return names;
+}
+
 SoundSource* AudioManager::Start(const Request& request, float delay) {
     if (!(request.isMusic ? PlayerSettings::ReadMusic() : PlayerSettings::ReadSound()))
         return nullptr;
@@ -167,10 +175,18 @@ void AudioManager::Stop(std::string_view name, float fadeOut) {
 }
 
 void AudioManager::StopAll(float time) {
-    mCurrentAudioList.clear();
+    // A fade that ends sooner goes on. Were it begun anew, leaving scenes faster than it takes
+    // would keep their loops fading for ever, until every source is taken.
+    std::erase_if(mCurrentAudioList, [time](const AudioEvent& event) {
+        return event.type != AudioEventType::FadeOut || event.currentTime > time;
+    });
     pausedLoops_.clear();
-    for (SoundSource* source : mAudioSourceList)
-        FadeOutOrStop(*source, source->IsPlaying() ? time : 0);
+    for (SoundSource* source : mAudioSourceList) {
+        const bool fades = std::ranges::any_of(mCurrentAudioList, [&](const AudioEvent& event) {
+            return event.targetSource == source;
+        });
+        if (!fades) FadeOutOrStop(*source, source->IsPlaying() ? time : 0);
+    }
 }
 
 void AudioManager::CanCelDelay() {

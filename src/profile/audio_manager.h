@@ -69,6 +69,9 @@ public:
     /// The source of the first pending event for this clip, or null.
     engine::SoundSource* GetAudioSource(std::string_view name) const;
 
+    /// The names of the clips that sound now, in source order.
+    std::vector<std::string> PlayingClips() const;
+
     /// Clips that stay loaded for the whole run.
     std::vector<std::shared_ptr<engine::SoundClip>> LoadClips;
 

@@ -50,6 +50,24 @@ TEST_F(AudioManagerTest, MusicWaitsFadesInFullyAndFadesOut) {
     EXPECT_FALSE(Source(0).IsPlaying() || Source(1).IsPlaying());
 }
 
+TEST_F(AudioManagerTest, StoppingAllNeverPutsOffAFadeUnderWay) {
+    Sounds().PlayMusic("0", true);
+    Sounds().Stop("0", 0.2f);
+    Sounds().StopAll(1);
+    RunSeconds(0.25);
+    EXPECT_FALSE(Source(0).IsPlaying());
+
+    // Scenes left faster than their loops fade: each loop still ends a second after it was told to.
+    for (int scene = 0; scene < 12; ++scene) {
+        Sounds().PlayMusic(std::to_string(scene), true);
+        Sounds().StopAll(1);
+        RunSeconds(0.3);
+    }
+    RunSeconds(0.75);
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains("Audios Has Max")));
+    for (int i = 0; i < AudioManager::MAX_AUDIOS; ++i) EXPECT_FALSE(Source(i).IsPlaying()) << i;
+}
+
 TEST_F(AudioManagerTest, ASourceThatIsTakenOverForgetsItsLastClip) {
     for (int i = 0; i < 9; ++i) Sounds().PlaySound(std::to_string(i));
     Sounds().PlaySoundAdjustPitch("9", 2, 3, 5);

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "drive/screens.h"
 #include "drive/sight.h"
+#include "profile/audio_manager.h"
 
 namespace drive {
 namespace {
@@ -10,6 +11,11 @@ std::vector<std::string> ReadPreference(const std::string& key) {
     const auto found = values.find(key);
     if (found == values.end()) return {"unset"};
     return {std::visit([](const auto& value) { return fmt::to_string(value); }, found->second)};
+}
+
+std::vector<std::string> PlayingSounds() {
+    const kestrova::AudioManager* sounds = kestrova::AudioManager::Instance();
+    return sounds ? sounds->PlayingClips() : std::vector<std::string>{};
 }
 
 std::vector<std::string> ReadVisible(const std::string& name) {
@@ -34,6 +40,7 @@ void AddProbes(Driver& driver) {
     interpreter.AddListProbe("host", [&] { return records.hostCalls; });
     interpreter.AddListProbe("log", [&] { return records.log; });
     interpreter.AddListProbe("sound", [&] { return records.sounds; });
+    interpreter.AddListProbe("playing", PlayingSounds);
 }
 
 }  // namespace drive

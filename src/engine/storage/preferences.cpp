@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/value_file.h"
@@ -24,6 +26,13 @@ T GetOr(const Preferences::Values& values, std::string_view key, T fallback) {
 bool IsThere(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
+}
+
+/// False when the save, or the folder that must hold its journal, is closed to writing. SQLite
+/// then speaks of a failing disk.
+bool MayWrite(const fs::path& save) {
+    const bool folderOpen = access(save.parent_path().c_str(), W_OK) == 0;
+    return folderOpen && (!IsThere(save) || access(save.c_str(), W_OK) == 0);
 }
 
 fs::path JournalOf(fs::path database) {
@@ -152,11 +161,14 @@ bool Preferences::Commit() {
         // A disk that is nearly full fails only now and then, and the player is told once.
         file_.reset();
         if (std::exchange(isFailing_, true)) return false;
+        const std::string reason = MayWrite(save) ? error.what() : "it may not be written";
         if (std::exchange(hasFailed_, true)) {
-            Log::Info("Cannot save to {} again ({})", save.string(), error.what());
+            Log::Info("Cannot save to {} again ({})", save.string(), reason);
         } else {
-            Log::Error("Cannot save to {} ({}); playing on and trying again", save.string(),
-                       error.what());
+            Log::Error(
+                "Cannot save to {} ({}); playing on, with progress kept in memory until it "
+                "can be stored",
+                save.string(), reason);
         }
         return false;
     }

@@ -10,9 +10,23 @@ namespace fs = std::filesystem;
 using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+/// What went wrong, in the words that the game's messages use, for the failures a player meets.
+std::string Reason(sqlite3* database) {
+    switch (sqlite3_errcode(database)) {
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return "it may not be written";
+        case SQLITE_IOERR: return "the disk failed to read or write it";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return "it is damaged";
+        case SQLITE_CANTOPEN: return "it cannot be opened";
+        default: return sqlite3_errmsg(database);
+    }
+}
+
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw ValueFile::Error(sqlite3_errmsg(database));
+    throw ValueFile::Error(Reason(database));
 }
 
 void Execute(sqlite3* database, const char* sql) {

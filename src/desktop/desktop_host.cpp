@@ -18,7 +18,6 @@ namespace {
 
 /// Longer than the game waits for a splash, so it does not wait at all.
 constexpr float kSplashShownMilliseconds = 60'000;
-constexpr float kToastSeconds = 2.5f;
 
 template <class T>
 T Take(std::span<const engine::Host::Parameter> parameters, std::size_t index) {

@@ -1,6 +1,7 @@
 #include "profile/achievement_manager.h"
 
 #include "content/data/data_manager.h"
+#include "framework/ui/toast_dialog.h"
 #include "profile/host/analytics_names.h"
 #include "profile/host/host_calls.h"
 #include "profile/services.h"
@@ -11,7 +12,6 @@ namespace {
 
 using enum AchievementData::AchievementType;
 
-constexpr float kToastSeconds = 2;
 constexpr unsigned kFieldMask = 7;
 
 StoredInt ClaimedGrade(const AchievementData& row) {

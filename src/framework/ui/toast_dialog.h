@@ -6,6 +6,9 @@
 
 namespace kestrova {
 
+/// How long a toast stays up before it fades, in seconds.
+inline constexpr float kToastSeconds = 2;
+
 /// One short message that slides in, stays for a while and fades.
 class ToastDialog final : public Component {
 public:

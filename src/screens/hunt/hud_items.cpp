@@ -1,4 +1,5 @@
 #include "engine/ui/sprite.h"
+#include "framework/ui/toast_dialog.h"
 #include "framework/ui/ui_manager.h"
 #include "hunter/auto_shooting.h"
 #include "hunter/effects/view_manager.h"
@@ -16,7 +17,6 @@ namespace {
 using Profile = PlayerDataManager;
 using Steps = MainGuideManager;
 
-constexpr float kToastSeconds = 2;
 constexpr float kAimAndShootTipDelay = 2;
 constexpr float kStunGrenadeTipDelay = 2.5f;
 

@@ -3,6 +3,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/data/data_manager.h"
 #include "engine/core/time.h"
+#include "framework/ui/toast_dialog.h"
 #include "profile/achievement_manager.h"
 #include "profile/host/host_bridge.h"
 #include "profile/player_data_manager.h"
@@ -19,7 +20,6 @@ using Host = HostBridge;
 
 constexpr double kPopUpDelay = 2;
 constexpr double kOutlineDelay = 0.5;
-constexpr float kToastSeconds = 2;
 /// The store's list for the first week of sales; those of the other weeks follow it.
 constexpr int kFirstSaleList = 10;
 constexpr int kLaunchesBeforeMoreGames = 2;

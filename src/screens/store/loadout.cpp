@@ -5,6 +5,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/data/data_manager.h"
 #include "engine/ui/anchor.h"
+#include "framework/ui/toast_dialog.h"
 #include "framework/ui/ui_manager.h"
 #include "missions/mission_texts.h"
 #include "missions/weapon_adviser.h"
@@ -34,7 +35,6 @@ constexpr const char* kOfferCall = "ShowSpecialOffer";
 constexpr float kOfferDelay = 0.3f;
 constexpr int kMissionsBeforeSecondOffer = 3;
 constexpr int kMostOffers = 2;
-constexpr float kToastSeconds = 2;
 
 bool CanEquipNow(const std::string& name) {
     const WeaponTableData* table = DataManager::GetWeaponTableData(name);

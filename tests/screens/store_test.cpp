@@ -425,6 +425,7 @@ TEST_F(StoreDownloadTest, TheModelComesWithItsButtons) {
     RunUntil([this] { return server.requests > 0; });
     RunFrames();
     EXPECT_THAT(store->WeaponDownloadUIlabel->text, testing::HasSubstr("KB / 195."));
+    EXPECT_LT(store->WeaponDownloadTipsSprite->fill, 0.5f);
 
     server.mood = Mood::Serving;
     RunUntil([this] { return ShowsLarchmoor(); });
@@ -443,6 +444,26 @@ TEST_F(StoreDownloadTest, AFailureOffersARetry) {
     manager->TopDialog()->Call("ClickYes");
     RunUntil([this] { return ShowsLarchmoor(); });
     EXPECT_TRUE(Shows(store->WeaponStoreBuyTwoObject));
+}
+
+TEST_F(StoreDownloadTest, ARetryDeclinedSaysTheDownloadFailedAndChoosingAgainRetries) {
+    server.mood = Mood::Failing;
+    Open(1);
+    for (const char* decline : {"ClickCancel", "CloseDialog"}) {
+        RunUntil([this] { return Top() == "YesOrNoDialog"; });
+        manager->TopDialog()->Call(decline);
+        RunFrames(2);
+        EXPECT_EQ(store->WeaponDownloadUIlabel->text, "DOWNLOAD FAILED") << decline;
+        EXPECT_EQ(store->WeaponDownloadTipsSprite->fill, 0) << decline;
+        EXPECT_FALSE(Shows(store->WeaponStoreBuyTwoObject)) << decline;
+        store->FinishSelect(0);
+        store->FinishSelect(1);
+    }
+    log.errors.clear();
+
+    server.mood = Mood::Serving;
+    RunUntil([this] { return ShowsLarchmoor(); });
+    EXPECT_FALSE(Shows(store->WeaponDownloadingObject));
 }
 
 TEST_F(StoreDownloadTest, ACancelIsSilentAndALateEndLeavesAnotherItemAlone) {

@@ -57,7 +57,7 @@ void YesOrNoDialog::OpenDialog(Closer close, Answer yes, Answer no, const Argume
     type = objects.Get(0, -1);
     failureType = objects.Get(1, FailureType::NONE);
     if (type == kDownloadFailed)
-        Show({"DOWNLOAD FAILED", kDownloadFailedMessage, "Retry", "Cancel"});
+        Show({kDownloadFailedTitle, kDownloadFailedMessage, "Retry", "Cancel"});
     if (type == kFailureAdvice) ShowAdvice();
 }
 

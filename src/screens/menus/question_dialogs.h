@@ -45,6 +45,9 @@ public:
     static constexpr int kDownloadFailed = 0;
     static constexpr int kFailureAdvice = 1;
 
+    /// The download-failure form's title.
+    static constexpr const char* kDownloadFailedTitle = "DOWNLOAD FAILED";
+
     void OpenDialog(Closer close, Answer yes, Answer no, const Arguments& objects) override;
     void ClickYes() override;
 

@@ -142,7 +142,10 @@ void UIStoreObject::DownLoadFinish(const AssetBase& assetBase) {
                 AssetManager::Instance()->GetAsset(store->Record().weaponName);
             if (store->currentDownloadAssetBase) store->StartDownload();
         };
-        UIManager::Instance()->OpenDialog("YesOrNoDialog", retry, {},
+        const auto giveUp = [store = Ref(this)](const Boxed&) {
+            if (store) store->ShowDownloadFailed();
+        };
+        UIManager::Instance()->OpenDialog("YesOrNoDialog", retry, giveUp,
                                           {YesOrNoDialog::kDownloadFailed});
         return;
     }
@@ -150,6 +153,13 @@ void UIStoreObject::DownLoadFinish(const AssetBase& assetBase) {
     CreateWeapon(*mWeaponTableData);
     WeaponDownloadingObject->SetActive(false);
     ShowWeapon(currentSelectName);
+}
+
+void UIStoreObject::ShowDownloadFailed() {
+    // Choosing the item again tries once more.
+    currentDownloadAssetBase = nullptr;
+    WeaponDownloadUIlabel->text = YesOrNoDialog::kDownloadFailedTitle;
+    WeaponDownloadTipsSprite->fill = 0;
 }
 
 void UIStoreObject::UpdateDownLoadProgress() const {

@@ -114,6 +114,8 @@ private:
     void LoadWeapon();
     void StartDownload();
     void DownLoadFinish(const AssetBase& assetBase);
+    /// What the display says once the player declines to try again.
+    void ShowDownloadFailed();
     void UpdateDownLoadProgress() const;
 
     ItemPool myItemPool;

@@ -122,6 +122,11 @@ void SpecialItemObject::OnFrame() {
     PackOffer::ShowTimeLeft(*TimeLimitLabel, finishTime);
 }
 
+bool SpecialItemObject::IsStill() {
+    // A card that slides in or out with its list is on its way, and its buttons with it.
+    return !UIManager::Instance()->IsInTransition();
+}
+
 void SpecialItemObject::OnPuscaseSuccess(std::string_view item) {
     if (item == currentPackageData.packageName && currentPackageData.dollarCost > -1) {
         ClickButton->SetEnabled(false);
@@ -129,10 +134,12 @@ void SpecialItemObject::OnPuscaseSuccess(std::string_view item) {
 }
 
 void SpecialItemObject::ClickView() {
+    if (!IsStill()) return;
     PackOffer::ShowWeapon(currentPackageData);
 }
 
 void SpecialItemObject::ClickBuy() {
+    if (!IsStill()) return;
     const PackageData& pack = currentPackageData;
     if (pack.dollarCost > 0) {
         PackOffer::BuyForMoney(pack);

@@ -76,6 +76,7 @@ public:
     Ref<SceneObject> viewButton;
 
 private:
+    static bool IsStill();
     void OnPuscaseSuccess(std::string_view item);
     void BuyForGold();
 

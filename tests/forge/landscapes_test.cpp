@@ -135,6 +135,8 @@ TEST(Landscapes, AStandWhereAnimalsWouldHideOrSwimIsRefusedAtItsLine) {
         {"waters: [[[-20, 40, 25], [20, 40, 25]]]", "stand.yaml:4: no part of this clearing"},
         {"hills: [{area: [0, 18, 40, 5], height: 6}]", "stand.yaml:4: no part of this clearing"},
         {"waters: [[[35, -50, 4], [35, 150, 4]]]", "stand.yaml:6: no dry, level and open way"},
+        {"    entries: [[-30, 50], [0, 300]]\nwaters: [[[-20, 300, 30], [20, 300, 30]]]",
+         "stand.yaml:7: no dry, level and open way leads from entry 2"},
     };
     for (const auto& [land, fault] : cases) {
         const auto site = DataNode::Parse(std::string(R"(path: [[-5, 0, 0], [5, 0, 0]]

@@ -2,6 +2,7 @@
 #include "content/data/data_manager.h"
 #include "drive/autopilot.h"
 #include "drive/driver.h"
+#include "drive/quarry.h"
 #include "missions/game_manager.h"
 #include "missions/weapon_adviser.h"
 #include "profile/player_data_manager.h"
@@ -81,6 +82,7 @@ void AddHuntCommands(Driver& driver) {
     interpreter.AddValueProbe("animals", [] {
         return std::to_string(std::ranges::count(Animal::ALL(), true, &Animal::IsALive));
     });
+    interpreter.AddValueProbe("seen", [] { return std::to_string(CountInView()); });
 }
 
 }  // namespace drive

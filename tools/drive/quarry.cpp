@@ -2,8 +2,10 @@
 
 #include "animals/body_parts.h"
 #include "animals/skinned_collision_helper.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "framework/core/layers.h"
 #include "framework/core/math_util.h"
 #include "hunter/player.h"
@@ -98,6 +100,21 @@ std::vector<Quarry> SpotQuarry(const LevelData& mission, const PlayerCamera& cam
         }
     }
     return spotted;
+}
+
+int CountInView() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return 0;
+    const Vec2 screen = engine::Screen::Get().Size();
+    return static_cast<int>(std::ranges::count_if(Animal::ALL(), [&](Animal* animal) {
+        if (!animal->IsALive) return false;
+        const Vec3 body = animal->IsBird() && animal->BoundCollider
+                              ? animal->BoundCollider->WorldBounds().Center()
+                              : animal->LookViewPosition();
+        const Vec3 seen = camera->WorldToScreen(body);
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x &&
+               seen.y <= screen.y && IsInTheOpen(camera->Object().Position(), body);
+    }));
 }
 
 Prospect Foresee(const LevelData& mission, const PlayerCamera& camera, const Lead& lead,

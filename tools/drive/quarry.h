@@ -23,6 +23,9 @@ enum class Prospect { Miss, Graze, Vital };
 std::vector<Quarry> SpotQuarry(const kestrova::LevelData& mission,
                                const kestrova::PlayerCamera& camera);
 
+/// How many live animals a player sees now: on the screen, with nothing solid in front of them.
+int CountInView();
+
 /// How far the animal and the line of sight move on in the frame between a tap and its round.
 struct Lead {
     engine::Vec3 drift{0};

@@ -45,6 +45,7 @@ private:
     bool Lead(std::size_t node, std::vector<std::size_t> targets, std::size_t count);
     bool Attach(std::size_t node);
     void AddExit(const DataNode& exit, int number);
+    void AddEntry(const DataNode& entry, int number);
     void AddCameraNodes();
 
     const Site& site_;
@@ -194,10 +195,14 @@ void LegPlanner::AddExit(const DataNode& exit, int number) {
         Add(fmt::format("Exit{}{}", char('A' + leg_), number), at, Band::InOutState);
     nodes_[node].radius = kExitRadius;
     if (!Attach(node)) exit.Fail("no dry, level and open way leads from a clearing to this exit");
+    if (site_.travel == Travel::Foot && site_.legs[leg_].entries.IsEmpty()) AddEntry(exit, number);
+}
 
-    if (site_.travel != Travel::Foot) return;
-    const std::size_t entry = Add(fmt::format("Entry{}", number), at, Band::InState);
-    if (!Lead(entry, middles_, 1)) Lead(entry, places_, 1);
+void LegPlanner::AddEntry(const DataNode& entry, int number) {
+    const std::size_t node = Add(fmt::format("Entry{}", number), entry.As<Vec2>(), Band::InState);
+    if (!Lead(node, middles_, 1) && !Lead(node, places_, 1))
+        entry.Fail(
+            fmt::format("no dry, level and open way leads from entry {} to a clearing", number));
 }
 
 void LegPlanner::AddCameraNodes() {
@@ -233,7 +238,13 @@ void LegPlanner::Plan() {
     for (const DataNode& exit : leg.exits.Items()) AddExit(exit, ++number);
 
     // On a ride, arrivals wait in plain sight until the vehicle startles them.
-    if (site_.travel == Travel::Foot) return AddCameraNodes();
+    if (site_.travel == Travel::Foot) {
+        if (!leg.entries.IsEmpty() && leg.entries.Items().size() < 2)
+            leg.entries.Fail("a leg needs two entries or more");
+        number = 0;
+        for (const DataNode& entry : leg.entries.Items()) AddEntry(entry, ++number);
+        return AddCameraNodes();
+    }
     for (const std::size_t middle : middles_) {
         const NavigationNode place = nodes_[middle];
         std::vector<std::size_t> others = places_;

@@ -91,8 +91,13 @@ void Strewer::TryToAdd(const Instance& instance) {
 void Strewer::ScreenExits() {
     constexpr int kBushes = 14;
     Generator random(site_.seed);
+    // Arrivals too come out of cover where a leg has entries of its own.
+    const auto isScreened = [&](const NavigationNode& node) {
+        return node.band == Band::InOutState ||
+               (node.band == Band::InState && !site_.legs[node.leg].entries.IsEmpty());
+    };
     for (const NavigationNode& node : nodes_) {
-        if (node.band != Band::InOutState) continue;
+        if (!isScreened(node)) continue;
         const Vec2 exit = OnMap(node.position);
         const Vec2 front = exit - terrain_.SeenAlong(exit) * node.radius;
         for (int bush = 0; bush < kBushes; ++bush) {

@@ -108,7 +108,9 @@ void PlacedProp::Describe(Description<PlacedProp>& type) {
 }
 
 void Leg::Describe(Description<Leg>& type) {
-    type.Field("clearings", &Leg::clearings).Field("exits", &Leg::exits);
+    type.Field("clearings", &Leg::clearings)
+        .Field("exits", &Leg::exits)
+        .Field("entries", &Leg::entries);
 }
 
 void Site::Describe(Description<Site>& type) {

@@ -151,6 +151,9 @@ struct Leg {
 
     DataNode clearings;  ///< x, z and radius by name.
     DataNode exits;      ///< A list of x and z.
+    /// A list of x and z where a wave's arrivals come in, on foot; by default the exits. Birds
+    /// take off from them, so the first are to be seen only where these lie in view.
+    DataNode entries;
 };
 
 enum class Travel { Foot, Car, Boat };

@@ -42,7 +42,7 @@ bool LevelManager::AllShotInfo::Struck(std::string_view organ) const {
 LevelManager::LevelManager() {
     Messager::onAnimalHitAction.Add(this, &LevelManager::onAnimalHit);
     Messager::onAnimalKilledAction.Add(this, &LevelManager::onAnimalKilled);
-    Messager::onAnimalExitedAction.Add(this, &LevelManager::GetLevelState);
+    Messager::onAnimalExitedAction.Add(this, &LevelManager::onAnimalExited);
     Messager::OnLevelEndAction.Add(this, &LevelManager::EndLevel);
     Messager::OnLevelTimeEndAction.Add(this, &LevelManager::OnLevelTimeEnd);
 }
@@ -62,6 +62,7 @@ void LevelManager::StartLevel(const WeaponData& weapon) {
     }
     currentWeaponData = weapon;
     state_ = LevelState::Playing;
+    lossCause_ = LossCause::None;
     isOver_ = playingWait = HadAttack = false;
     delayTime = kNoDelay;
     mVigilanceTime = 0;
@@ -118,16 +119,20 @@ void LevelManager::OnLevelTimeEnd(const Boxed&) {
 
     // In a hunt with a charger, the alarm brings it on and the counter-attack decides.
     if (!IsHunt(*mCurrenLevelData) || !HadAttack) {
-        if (state_ == LevelState::Playing) state_ = LevelState::Lost;
+        if (state_ == LevelState::Playing) {
+            state_ = LevelState::Lost;
+            lossCause_ = LossCause::TimeUp;
+        }
         delayTime = std::max(kDelayAfterTime, delayTime);
         SetGameEnd();
     }
     Animal::NotifyAll(Animal::kAlarm);
 }
 
-void LevelManager::SetLevelEnd(LevelState state, float time) {
+void LevelManager::SetLevelEnd(LevelState state, float time, LossCause why) {
     if (isOver_) return;
     state_ = state;
+    if (state == LevelState::Lost && lossCause_ == LossCause::None) lossCause_ = why;
     if (delayTime <= 0) delayTime = std::max(kDelayAfterTime, time);
     SetGameEnd();
 }
@@ -147,7 +152,7 @@ void LevelManager::onAnimalHit(Animal& animal, const Messager::Hits&, bool) {
 
 void LevelManager::onAnimalKilled(Animal& animal) {
     if (!mCurrenLevelData) return;
-    GetLevelState(animal);
+    GetLevelState(animal, LossCause::NoTargetLeft);
 
     const AllShotInfo kill = LastHitOn(animal);
     const auto report = [&](std::string_view organ) {
@@ -160,14 +165,18 @@ void LevelManager::onAnimalKilled(Animal& animal) {
     report("");
 }
 
-void LevelManager::GetLevelState(Animal& animal) {
+void LevelManager::onAnimalExited(Animal& animal) {
+    GetLevelState(animal, LossCause::Escaped);
+}
+
+void LevelManager::GetLevelState(Animal& animal, LossCause whyEmpty) {
     if (isOver_ || !mCurrenLevelData) return;
 
     goalNum_ = GetGoalKills();
     if (goalNum_ >= mCurrenLevelData->goal) {
         SetLevelEnd(LevelState::Won, kDelayAfterKill);
     } else if (IsHunt(*mCurrenLevelData) && isEmptyScence(animal)) {
-        SetLevelEnd(LevelState::Lost, kDelayAfterKill);
+        SetLevelEnd(LevelState::Lost, kDelayAfterKill, whyEmpty);
     }
 }
 

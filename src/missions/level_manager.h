@@ -46,8 +46,12 @@ public:
 
     LevelState CurrentLeveState() const { return state_; }
 
-    /// Decides the mission from outside, to be announced after `time` seconds.
-    void SetLevelEnd(LevelState state, float time);
+    /// Why a mission was lost, for the player to be told. The first reason stands.
+    enum class LossCause { None, Escaped, NoTargetLeft, TimeUp, Charge };
+    LossCause WhyLost() const { return lossCause_; }
+
+    /// Decides the mission from outside, to be announced after `time` seconds. A loss gives `why`.
+    void SetLevelEnd(LevelState state, float time, LossCause why = LossCause::None);
 
     /// No animal starts a charge from here on.
     static void SetGameEnd();
@@ -92,7 +96,8 @@ private:
 
     void onAnimalHit(Animal& animal, const Messager::Hits& hitInfoList, bool isLast);
     void onAnimalKilled(Animal& animal);
-    void GetLevelState(Animal& animal);
+    void onAnimalExited(Animal& animal);
+    void GetLevelState(Animal& animal, LossCause whyEmpty);
     void OnLevelTimeEnd(const Boxed& unused);
     void EndLevel(LevelState state);
 
@@ -106,6 +111,7 @@ private:
     int goalNum_ = 0;
 
     LevelState state_ = LevelState::Playing;
+    LossCause lossCause_ = LossCause::None;
     bool isOver_ = false;
     float delayTime = kNoDelay;
 

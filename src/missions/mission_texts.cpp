@@ -44,6 +44,29 @@ std::string GetHaveDoneObjectInfo(const LevelManager& levelManager) {
     return text;
 }
 
+std::string GetLossInfoStr(const LevelManager& levelManager) {
+    using enum LevelManager::LossCause;
+    const LevelData* mission = levelManager.CurrentLevelData();
+    if (!mission || levelManager.CurrentLeveState() != LevelState::Lost) return {};
+
+    const AnimalData* species = DataManager::GetAnimData(mission->target);
+    const auto name = [&](int count) -> std::string {
+        return species ? species->GetDisplayName(count) : mission->target;
+    };
+    const std::string_view organ = mission->OrgameName();
+    switch (levelManager.WhyLost()) {
+        case Escaped:
+            return fmt::format("The {} got away.\nA shot alarms the whole herd.", name(2));
+        case NoTargetLeft:
+            return organ.empty() ? fmt::format("No {} is left to hunt.", name(1))
+                                 : fmt::format("No {} is left for a {} shot.", name(1), organ);
+        case TimeUp: return "Time ran out.";
+        case Charge: return "You did not stop the charge.";
+        case None: break;
+    }
+    return {};
+}
+
 std::string GetUnlockInfo(const RegionData& regionData, int needCount) {
     return fmt::format("Obtain {} medals in {} to unlock.", needCount, regionData.RegionName);
 }

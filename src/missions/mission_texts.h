@@ -23,6 +23,9 @@ std::string GetPlayingObjectInfoStr(const LevelManager& levelManager);
 /// One line for each species that has been killed.
 std::string GetHaveDoneObjectInfo(const LevelManager& levelManager);
 
+/// Why the runner's mission was lost, or an empty text when it was not.
+std::string GetLossInfoStr(const LevelManager& levelManager);
+
 /// How to unlock the region after this one.
 std::string GetUnlockInfo(const RegionData& regionData, int needCount);
 

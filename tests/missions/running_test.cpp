@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "animals/animal_factory.h"
 #include "content/data/data_manager.h"
 #include "engine/core/time.h"
@@ -61,6 +63,37 @@ TEST_F(Outcomes, OnlyKillsThroughTheOrganCountAndAHuntWithoutTargetsIsLost) {
     EXPECT_THAT(ends, ElementsAre(Lost));
     EXPECT_EQ(Missions().CurrentFailureType(), LevelManager::FailureType::ABILITY);
     EXPECT_EQ(Profile::GetGameFaiure(), 1);
+}
+
+TEST_F(Outcomes, TheResultSaysWhyAHuntWasLostAndTheFirstReasonStands) {
+    using enum LevelManager::LossCause;
+    const struct {
+        std::function<void()> play;
+        LevelState end;
+        const char* why;
+    } cases[] = {
+        {[] { LetEscape(), LetEscape(); }, Lost,
+         "The Gemsboks got away.\nA shot alarms the whole herd."},
+        {[] { Kill(), LetEscape(); }, Lost,
+         "The Gemsboks got away.\nA shot alarms the whole herd."},
+        {[] { LetEscape(), Kill(); }, Lost, "No Gemsbok is left for a Lung shot."},
+        {[] {}, Lost, "Time ran out."},
+        {[] { Missions().SetLevelEnd(Lost, 1, Charge); }, Lost, "You did not stop the charge."},
+        {[] { Kill({"Lung"}), Kill({"Lung"}); }, Won, ""},
+    };
+    mission.organName = "Lung";
+    mission.levelTime = 1;
+    for (const auto& [play, end, why] : cases) {
+        SCOPED_TRACE(why);
+        ends.clear();
+        Start();
+        play();
+        // The clock runs out while a loss waits to be announced.
+        RunSeconds(2.5);
+        EXPECT_THAT(ends, ElementsAre(end));
+        EXPECT_EQ(StringUtil::GetLossInfoStr(Missions()), why);
+        GameManger::Instance()->UnloadResources();
+    }
 }
 
 TEST_F(Outcomes, AClockThatLandsExactlyOnZeroLosesAndCallsOffCharges) {

@@ -20,7 +20,7 @@ class AnimalWiring final : public HunterAnswers {
         return Missions().isNeedStartLastCamera({kill, &species, true});
     }
     void LoseLevel(float afterSeconds) override {
-        Missions().SetLevelEnd(LevelState::Lost, afterSeconds);
+        Missions().SetLevelEnd(LevelState::Lost, afterSeconds, LevelManager::LossCause::Charge);
     }
     void StartAttack(Animal& animal) override { GameManger::Instance()->StartAttack(animal); }
     int NumButton() override { return GameManger::Instance()->NumButton; }

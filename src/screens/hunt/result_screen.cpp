@@ -6,6 +6,7 @@
 #include "engine/ui/root.h"
 #include "framework/ui/widgets/widget_tools.h"
 #include "missions/game_manager.h"
+#include "missions/mission_texts.h"
 #include "profile/audio_manager.h"
 #include "profile/player_data_manager.h"
 #include "screens/backdrop.h"
@@ -53,6 +54,7 @@ void GameOverObject::Describe(Description<GameOverObject>& type) {
         .Field("LostObject", &Result::LostObject)
         .Field("UIUnlockStartObject", &Result::UIUnlockStartObject)
         .Field("UIUnlockStarLabel", &Result::UIUnlockStarLabel)
+        .Field("LossReasonLabel", &Result::LossReasonLabel)
         .Field("uiscroView", &Result::uiscroView)
         .Field("ScrolViewObject", &Result::ScrolViewObject)
         .Field("UIItemRoot", &Result::UIItemRoot)
@@ -112,6 +114,7 @@ void GameOverObject::OnFrame() {
 void GameOverObject::ShowVerdict() const {
     WonObject->SetActive(IsWon());
     LostObject->SetActive(!IsWon());
+    if (LossReasonLabel) LossReasonLabel->text = StringUtil::GetLossInfoStr(Missions());
     UIUnlockStartObject->SetActive(false);
     RetryButtonParent->SetActive(!IsWon());
     RetryCostLabel->text = fmt::format("-{}", hunt::Mission().energyCost);

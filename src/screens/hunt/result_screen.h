@@ -25,6 +25,9 @@ public:
     Ref<SceneObject> WonObject, LostObject, UIUnlockStartObject;
     Ref<engine::ui::Label> UIUnlockStarLabel;
 
+    /// Under the lost emblem: why the mission was lost.
+    Ref<engine::ui::Label> LossReasonLabel;
+
     /// The list, its content, and the place of its first row.
     Ref<engine::ui::ScrollView> uiscroView;
     Ref<SceneObject> ScrolViewObject, UIItemRoot;

@@ -63,6 +63,9 @@ public:
     float CurrentVigilanceTime() const { return mVigilanceTime; }
     void SetCurrentVigilanceTime(float level) { mVigilanceTime = level; }
 
+    /// What the hunter carries in this mission, with its upgrades.
+    const WeaponData& CurrentWeaponData() const { return currentWeaponData; }
+
     // Kills. A mission that is continued keeps those of the attempt before.
     const std::vector<AllShotInfo>& GetShotList() const { return allShotInfoList; }
     int CurrentGoalNum() const { return goalNum_; }

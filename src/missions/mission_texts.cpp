@@ -1,5 +1,7 @@
 #include "missions/mission_texts.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/data/data_manager.h"
@@ -44,6 +46,18 @@ std::string GetHaveDoneObjectInfo(const LevelManager& levelManager) {
     return text;
 }
 
+namespace {
+
+/// A carbine keeps firing while its button is held, which a new player does not know: he taps,
+/// wounds, and watches the animal run.
+bool IsCarbineHitWithoutKill(const LevelManager& levelManager) {
+    const auto wounds = [](const LevelManager::AllShotInfo& shot) { return !shot.isKill; };
+    return levelManager.CurrentWeaponData().weaponAction == WeaponData::WeaponAction::Auto &&
+           std::ranges::any_of(levelManager.GetShotList(), wounds);
+}
+
+}  // namespace
+
 std::string GetLossInfoStr(const LevelManager& levelManager) {
     using enum LevelManager::LossCause;
     const LevelData* mission = levelManager.CurrentLevelData();
@@ -56,7 +70,10 @@ std::string GetLossInfoStr(const LevelManager& levelManager) {
     const std::string_view organ = mission->OrgameName();
     switch (levelManager.WhyLost()) {
         case Escaped:
-            return fmt::format("The {} got away.\nA shot alarms the whole herd.", name(2));
+            return fmt::format("The {} got away.\nA shot alarms the whole herd.{}", name(2),
+                               IsCarbineHitWithoutKill(levelManager)
+                                   ? "\nHold the fire button to keep firing."
+                                   : "");
         case NoTargetLeft:
             return organ.empty() ? fmt::format("No {} is left to hunt.", name(1))
                                  : fmt::format("No {} is left for a {} shot.", name(1), organ);

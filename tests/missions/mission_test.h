@@ -40,7 +40,7 @@ protected:
         mission.layoutName = fmt::format("missions/{}", layout);
         Missions().SetCurrentLevelData(&mission);
         if (!ground_) ground_ = engine::Instantiate("missions/Ground");
-        GameManger::Instance()->CreaterPlayer("Rifle_1_A");
+        GameManger::Instance()->CreaterPlayer(weapon);
         GameManger::Instance()->StartLevel();
         RunFrames();
     }
@@ -65,6 +65,7 @@ protected:
     static LevelState Outcome() { return Missions().CurrentLeveState(); }
 
     LevelData mission;
+    std::string weapon = "Rifle_1_A";
     std::vector<LevelState> ends;
 
 private:

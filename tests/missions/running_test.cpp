@@ -67,25 +67,37 @@ TEST_F(Outcomes, OnlyKillsThroughTheOrganCountAndAHuntWithoutTargetsIsLost) {
 
 TEST_F(Outcomes, TheResultSaysWhyAHuntWasLostAndTheFirstReasonStands) {
     using enum LevelManager::LossCause;
+    const auto wound = [] {
+        Animal& animal = *Living().at(0);
+        WeaponShotInfo pellet{&animal, 1, {{"Leg", {}}}};
+        animal.NotifyHit(pellet, {&animal}, true);
+        animal.ProcessingHit(false);
+    };
+    constexpr const char* kEscaped = "The Gemsboks got away.\nA shot alarms the whole herd.";
+    const std::string escapedTapping =
+        std::string(kEscaped) + "\nHold the fire button to keep firing.";
     const struct {
         std::function<void()> play;
+        const char* weapon;
         LevelState end;
-        const char* why;
+        std::string why;
     } cases[] = {
-        {[] { LetEscape(), LetEscape(); }, Lost,
-         "The Gemsboks got away.\nA shot alarms the whole herd."},
-        {[] { Kill(), LetEscape(); }, Lost,
-         "The Gemsboks got away.\nA shot alarms the whole herd."},
-        {[] { LetEscape(), Kill(); }, Lost, "No Gemsbok is left for a Lung shot."},
-        {[] {}, Lost, "Time ran out."},
-        {[] { Missions().SetLevelEnd(Lost, 1, Charge); }, Lost, "You did not stop the charge."},
-        {[] { Kill({"Lung"}), Kill({"Lung"}); }, Won, ""},
+        {[] { LetEscape(), LetEscape(); }, "AR_1_A", Lost, kEscaped},
+        {[] { Kill(), LetEscape(); }, "Rifle_1_A", Lost, kEscaped},
+        {[&] { wound(), LetEscape(), LetEscape(); }, "Rifle_1_A", Lost, kEscaped},
+        {[&] { wound(), LetEscape(), LetEscape(); }, "AR_1_A", Lost, escapedTapping},
+        {[] { LetEscape(), Kill(); }, "Rifle_1_A", Lost, "No Gemsbok is left for a Lung shot."},
+        {[] {}, "Rifle_1_A", Lost, "Time ran out."},
+        {[] { Missions().SetLevelEnd(Lost, 1, Charge); }, "Rifle_1_A", Lost,
+         "You did not stop the charge."},
+        {[] { Kill({"Lung"}), Kill({"Lung"}); }, "Rifle_1_A", Won, ""},
     };
     mission.organName = "Lung";
     mission.levelTime = 1;
-    for (const auto& [play, end, why] : cases) {
+    for (const auto& [play, carried, end, why] : cases) {
         SCOPED_TRACE(why);
         ends.clear();
+        weapon = carried;
         Start();
         play();
         // The clock runs out while a loss waits to be announced.

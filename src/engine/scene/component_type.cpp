@@ -1,8 +1,14 @@
 #include "engine/scene/component_type.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace engine {
+
+std::size_t ComponentType::NextComponentTypeIndex() {
+    static std::atomic<std::size_t> next = 0;
+    return next++;
+}
 
 ComponentRegistry& ComponentRegistry::Add(std::string name, const ComponentType& type) {
     assert(!Find(name) && "two components share a name");

@@ -93,7 +93,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentAs<T>(*component)) return found;
         }
         return nullptr;
     }
@@ -109,6 +109,15 @@ public:
         std::vector<T*> found;
         CollectComponents(found);
         return found;
+    }
+
+    /// Calls `visit` with each component that is a `T`, in order, without making a list. One that
+    /// a call adds is visited too; none may be removed meanwhile.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (std::size_t index = 0; index < components_.size(); ++index) {
+            if (T* one = ComponentAs<T>(*components_[index])) visit(*one);
+        }
     }
 
     template <class T>
@@ -200,7 +209,7 @@ private:
     template <class T>
     void CollectComponents(std::vector<T*>& found) const {
         for (const auto& component : components_) {
-            if (T* one = dynamic_cast<T*>(component.get())) found.push_back(one);
+            if (T* one = ComponentAs<T>(*component)) found.push_back(one);
         }
     }
     void CollectDescendants(std::vector<SceneObject*>& found, Search search);

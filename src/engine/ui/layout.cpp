@@ -7,9 +7,9 @@ namespace engine::ui {
 namespace {
 
 void ArrangeOne(const SceneObject& object) {
-    for (Arranger* arranger : object.GetComponents<Arranger>()) {
-        if (arranger->IsRunning()) arranger->Arrange();
-    }
+    object.ForEachComponent<Arranger>([](Arranger& arranger) {
+        if (arranger.IsRunning()) arranger.Arrange();
+    });
 }
 
 void ArrangeAbove(const SceneObject& object) {

@@ -28,6 +28,19 @@ private:
     }
 };
 
+/// Interfaces that lie at a different distance from the `Component` in each class that has them.
+struct Hearing {
+    virtual ~Hearing() = default;
+    int heard = 0;
+};
+struct Seeing {
+    virtual ~Seeing() = default;
+    int seen = 0;
+};
+class Ear final : public Component, public Hearing {};
+class Eye final : public Seeing, public Component {};
+class Face final : public Component, public Seeing, public Hearing {};
+
 class SceneTest : public support::EngineTest {
 protected:
     SceneTest() { ComponentRegistry::Get().Add<Witness>("Witness"); }
@@ -59,6 +72,29 @@ TEST_F(SceneTest, StepsComeInOrderAndAHiddenChildStaysHidden) {
 TEST_F(SceneTest, OnlyOverriddenStepsAreListed) {
     EXPECT_TRUE(ComponentTypeOf<Witness>().starts);
     EXPECT_THAT(ComponentTypeOf<Witness>().steps, ElementsAre(false, true, false));
+}
+
+TEST_F(SceneTest, AComponentIsFoundByEachOfItsClassesWhereverThatLiesInIt) {
+    SceneObject& senses = Scene::Get().Create("Senses");
+    Ear& ear = senses.AddComponent<Ear>();
+    Eye& eye = senses.AddComponent<Eye>();
+    Face& face = senses.AddComponent<Face>();
+    SceneObject& blind = Scene::Get().Create("Blind");
+    Face& otherFace = blind.AddComponent<Face>();
+    blind.AddComponent<Ear>();
+
+    // Each is asked twice, since only the first answer for a class comes from the language.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(senses.GetComponents<Hearing>(),
+                    ElementsAre(static_cast<Hearing*>(&ear), static_cast<Hearing*>(&face)));
+        EXPECT_THAT(senses.GetComponents<Seeing>(),
+                    ElementsAre(static_cast<Seeing*>(&eye), static_cast<Seeing*>(&face)));
+        EXPECT_EQ(senses.GetComponent<Component>(), &ear);
+        EXPECT_EQ(senses.GetComponent<const Face>(), &face);
+        EXPECT_EQ(senses.GetComponent<Witness>(), nullptr);
+        EXPECT_EQ(blind.GetComponent<Hearing>(), static_cast<Hearing*>(&otherFace));
+        EXPECT_EQ(blind.GetComponent<Eye>(), nullptr);
+    }
 }
 
 TEST_F(SceneTest, WhatComesUpInMidFrameMissesThatFramesStep) {

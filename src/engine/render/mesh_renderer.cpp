@@ -43,19 +43,35 @@ const SceneObject* SkinnedRenderer::Bone(std::size_t index) const {
     return index < bones.size() ? bones[index].Get() : nullptr;
 }
 
+bool SkinnedRenderer::KeepsItsPose() const {
+    bool kept = boundsMesh_ == mesh.get() && boundsPoses_.size() == bones.size() + 1;
+    boundsMesh_ = mesh.get();
+    boundsPoses_.resize(bones.size() + 1);
+    const auto stamp = [&](std::size_t place, const SceneObject* object) {
+        const PoseStamp now =
+            object ? PoseStamp{object->GetLifetime(), object->PoseVersion()} : PoseStamp{};
+        kept = kept && boundsPoses_[place] == now;
+        boundsPoses_[place] = now;
+    };
+    stamp(0, &Object());
+    for (std::size_t index = 0; index < bones.size(); ++index) stamp(index + 1, Bone(index));
+    return kept;
+}
+
 Bounds SkinnedRenderer::WorldBounds() const {
     if (!mesh) return {};
     const Bounds resting = mesh->LocalBounds().Transformed(Object().LocalToWorld());
     if (!HasSkin(*mesh)) return resting;
+    if (KeepsItsPose()) return bounds_;
 
     // A vertex is a blend of where its bones would each put it, so it lies within their boxes.
-    Bounds bounds;
+    bounds_ = Bounds();
     const std::vector<Bounds>& boxes = mesh->BoneBounds();
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         const SceneObject* bone = Bone(index);
-        bounds.Add(bone ? boxes[index].Transformed(bone->LocalToWorld()) : resting);
+        bounds_.Add(bone ? boxes[index].Transformed(bone->LocalToWorld()) : resting);
     }
-    return bounds;
+    return bounds_;
 }
 
 std::vector<Mat4> SkinnedRenderer::BoneMatrices() const {

@@ -40,9 +40,27 @@ public:
     std::vector<Ref<SceneObject>> bones;
 
 private:
+    /// Which object, in which of its world poses.
+    struct PoseStamp {
+        Lifetime object;
+        std::uint32_t version = 0;
+
+        friend bool operator==(const PoseStamp&, const PoseStamp&) = default;
+    };
+
     const SceneObject* Bone(std::size_t index) const;
 
+    /// Stamps the poses that the bounds follow, and tells whether they are those of the last time.
+    bool KeepsItsPose() const;
+
     std::vector<Mat4> submitted_;
+
+    /// The bounds as last taken, with the mesh and the poses, of this object and then of each
+    /// bone, that they were taken from. Several cameras ask each frame, and a still animal for
+    /// many frames.
+    mutable Bounds bounds_;
+    mutable const Mesh* boundsMesh_ = nullptr;
+    mutable std::vector<PoseStamp> boundsPoses_;
 };
 
 }  // namespace engine

@@ -128,10 +128,18 @@ TEST_F(Model, SkinAndBoundsFollowTheInstancesOwnOrBorrowedBones) {
     cloth.bones[1] = other.Find("Tip");
     cloth.Skin(points);
     EXPECT_THAT(points[1], IsAt(Vec3(-1, 2, 0)));
+    EXPECT_FLOAT_EQ(cloth.WorldBounds().min.z, 0);
+
+    other.Find("Tip")->SetPosition({-1, 2, -5});
+    EXPECT_FLOAT_EQ(cloth.WorldBounds().min.z, -5);
 
     other.DestroyNow();
     cloth.Skin(points);
     EXPECT_THAT(points[1], IsAt(Vec3(-1, 2, 10)));
+    EXPECT_THAT(cloth.WorldBounds().min, IsAt(Vec3(-1, 0, 10)));
+
+    flag.SetPosition({0, 0, 20});
+    EXPECT_THAT(cloth.WorldBounds().max, IsAt(Vec3(1, 2, 20)));
 }
 
 TEST_F(Model, IsDrawnFacingTheRightWayInItsPose) {

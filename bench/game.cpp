@@ -139,10 +139,18 @@ void Hunt(drive::Driver& driver) {
     Sweep(driver, kSweeps);
     Report("hunt_animals",
            static_cast<double>(std::ranges::count(Animal::ALL(), true, &Animal::IsALive)));
-    std::vector<double> steps;
-    for (const drive::FrameTime& frame : looking) steps.push_back(frame.step);
+    std::vector<double> drawnSteps;
+    for (const drive::FrameTime& frame : looking) drawnSteps.push_back(frame.step);
     ReportMilliseconds("hunt_frame", Quantile(Whole(looking), 0.5));
-    ReportMilliseconds("hunt_step", Quantile(steps, 0.5));
+    ReportMilliseconds("hunt_step_drawn", Quantile(drawnSteps, 0.5));
+
+    // The same sweeps again with nothing drawn: the frame is then the step alone.
+    std::vector<drive::FrameTime> undrawn;
+    driver.simulation.frameTimes = &undrawn;
+    driver.simulation.SetDrawEveryFrame(false);
+    Sweep(driver, kSweeps);
+    driver.simulation.SetDrawEveryFrame(true);
+    ReportMilliseconds("hunt_step", Quantile(Whole(undrawn), 0.5));
 
     std::vector<drive::FrameTime> hunting = looking;
     driver.simulation.frameTimes = &hunting;
@@ -245,6 +253,7 @@ const Ratio kHuntFrame("hunt_frame_ratio", "hunt_frame", "floor");
 const Ratio kHuntFrameP99("hunt_frame_p99_ratio", "hunt_frame_p99", "floor");
 const Ratio kMenuFrame("menu_frame_ratio", "menu_frame", "floor");
 const Ratio kStep("step_ratio", "hunt_step", "floor");
+const Ratio kDrawnStep("step_in_drawn_frame_ratio", "hunt_step_drawn", "floor");
 const Ratio kLaunchRatio("launch_ratio", "launch", "floor");
 const Ratio kMissionLoad("mission_load_ratio", "mission_load", "floor");
 

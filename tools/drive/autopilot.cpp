@@ -1,9 +1,12 @@
 #include "drive/autopilot.h"
 
+#include <deque>
+
 #include "content/data/data_manager.h"
 #include "drive/quarry.h"
 #include "drive/sight.h"
 #include "drive/words.h"
+#include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "framework/ui/ui_manager.h"
@@ -41,6 +44,14 @@ constexpr int kPatienceFrames = 45;
 
 /// Frames on the mark without a shot, after which another animal may stand better.
 constexpr int kFramesBeforeAnother = 300;
+
+/// A plain player: seconds before he acts on an animal that has just come into his aim, degrees by
+/// which his aim wanders at the widest view, the seconds over which it wanders to another point,
+/// and degrees off the mark within which he holds the fire button down.
+constexpr double kReactionSeconds = 0.3;
+constexpr float kWanderDegrees = 1;
+constexpr double kWanderSeconds = 0.4;
+constexpr float kHoldWithin = 1.2f;
 
 double Now() {
     return engine::Time::Get().RealNow();
@@ -101,8 +112,13 @@ private:
 
 class Autopilot {
 public:
-    Autopilot(Simulation& simulation, Hands& hands, const LevelData& mission)
-        : simulation_(simulation), hands_(hands), thumb_(simulation, hands), mission_(mission) {}
+    Autopilot(Simulation& simulation, Hands& hands, const LevelData& mission, Style style)
+        : simulation_(simulation),
+          hands_(hands),
+          thumb_(simulation, hands),
+          mission_(mission),
+          style_(style),
+          wander_(engine::Random::Get().RunSeed()) {}
 
     void Play();
 
@@ -119,6 +135,18 @@ private:
     void ZoomIn();
     void FireIfSure(const PlayerCamera& camera, Animal& animal);
 
+    /// A plain player raises the sight, as the lessons teach, for a single round at a time or a
+    /// shot at an organ, and zooms in for the organ. A scatter gun he fires from the hip.
+    void PlayPlainly(Player& hunter);
+
+    /// A plain player's trigger: down while the crosshair is near his mark, up to reload.
+    void HoldFire(Player& hunter);
+    void LetGo();
+    bool IsPlain() const { return style_ == Style::Plain; }
+
+    /// Where a plain player's aim has wandered from his mark, in degrees at the widest view.
+    Vec2 Wander();
+
     /// These run frames, through which the aim stays on its quarry.
     void Step();
     void Tap(std::string_view button);
@@ -131,6 +159,18 @@ private:
     Hands& hands_;
     AimingThumb thumb_;
     const LevelData& mission_;
+    const Style style_;
+
+    engine::Generator wander_;
+    Vec2 wanderFrom_{0};
+    Vec2 wanderTo_{0};
+    double wanderSince_ = 0;
+    double sightedAt_ = 0;
+    double pressedAt_ = 0;
+    std::optional<int> trigger_;
+
+    /// A plain player's marks over the last moments: he sees where an animal was a moment ago.
+    std::deque<Vec3> marksSeen_;
 
     Ref<Animal> quarry_;
     Lead lead_;
@@ -170,10 +210,12 @@ void Autopilot::Play() {
             hunter->Weapon()) {
             Hunt(*camera, *hunter);
         } else {
+            LetGo();
             thumb_.Lift();
             Counter();
         }
     }
+    LetGo();
     thumb_.Lift();
 }
 
@@ -186,6 +228,7 @@ void Autopilot::Counter() {
 
 void Autopilot::Hunt(PlayerCamera& camera, Player& hunter) {
     Step();
+    if (IsPlain()) return PlayPlainly(hunter);
     if (!hunter.isWeaponIdle() || hunter.PlayerSightTurn() || !camera.AllowMove()) return;
     if (hunter.Weapon()->isBulletEmpty()) return Tap("ReloadButton");
     if (quarry_ && GetReady(hunter, degreesOff_ < kNearTheMark)) FireIfSure(camera, *quarry_);
@@ -257,6 +300,53 @@ void Autopilot::FireIfSure(const PlayerCamera& camera, Animal& animal) {
     Tap("ShotButton");
 }
 
+void Autopilot::PlayPlainly(Player& hunter) {
+    const bool isOrganShot = !mission_.OrgameName().empty();
+    const WeaponData& weapon = hunter.Weapon()->CurrentWeaponData();
+    const bool wantsSight =
+        isOrganShot || (!hunter.Weapon()->IsAutomatic() && weapon.numsShot <= 1);
+    if (wantsSight && !hunter.SightState() && IsVisible("SightButton")) {
+        LetGo();
+        if (hunter.isWeaponIdle() && degreesOff_ < kNearTheMark) Tap("SightButton");
+        return;
+    }
+    if (hunter.SightState() && isOrganShot && !std::exchange(hasZoomed_, true)) ZoomIn();
+    HoldFire(hunter);
+}
+
+void Autopilot::HoldFire(Player& hunter) {
+    Weapon& weapon = *hunter.Weapon();
+    if (weapon.isBulletEmpty()) {
+        LetGo();
+        if (hunter.isWeaponIdle()) Tap("ReloadButton");
+        return;
+    }
+    // A weapon that fires once a press is tapped again when it is ready and he has looked.
+    const bool isSingle = !weapon.IsAutomatic();
+    const bool isOnIt =
+        quarry_ && Now() - sightedAt_ >= kReactionSeconds && degreesOff_ < kHoldWithin;
+    if (!isOnIt || (trigger_ && isSingle)) return LetGo();
+    if (trigger_ || !IsVisible("ShotButton")) return;
+    if (isSingle && (!hunter.isWeaponIdle() || Now() - pressedAt_ < kReactionSeconds)) return;
+    trigger_ = hands_.Press(CenterOf("ShotButton"));
+    pressedAt_ = Now();
+}
+
+void Autopilot::LetGo() {
+    if (trigger_) hands_.Release(*std::exchange(trigger_, std::nullopt));
+}
+
+Vec2 Autopilot::Wander() {
+    const double since = Now() - wanderSince_;
+    if (since >= kWanderSeconds) {
+        wanderFrom_ = wanderTo_;
+        wanderTo_ = wander_.InsideCircle() * kWanderDegrees;
+        wanderSince_ = Now();
+    }
+    const auto share = static_cast<float>(std::min(since / kWanderSeconds, 1.0));
+    return glm::mix(wanderFrom_, wanderTo_, share);
+}
+
 void Autopilot::Aim() {
     const PlayerCamera* camera = PlayerCamera::Instance();
     const auto chosen = camera && camera->AllowMove() ? Choose(*camera) : std::nullopt;
@@ -266,13 +356,25 @@ void Autopilot::Aim() {
         lead_ = {};
         lastSeen_ = 0;
         idleFrames_ = 0;
+        sightedAt_ = Now();
+        marksSeen_.clear();
     }
     quarry_ = animal;
     if (!chosen) return;
 
+    // A plain player aims at the middle of the body, unless the mission names a part.
+    const bool isAtTheBody = IsPlain() && mission_.OrgameName().empty() && !animal->IsBird();
+    Vec3 mark = isAtTheBody ? animal->LookViewPosition() : chosen->mark;
+    if (IsPlain()) {
+        marksSeen_.push_back(mark);
+        if (std::cmp_greater(marksSeen_.size(), Simulation::FramesIn(kReactionSeconds)))
+            marksSeen_.pop_front();
+        mark = marksSeen_.front();
+    }
     const SceneObject& eye = camera->Object();
-    Follow(chosen->mark, eye.Forward());
-    const Vec2 error = TurnTo(eye.Forward(), chosen->mark - eye.Position());
+    Follow(mark, eye.Forward());
+    Vec2 error = TurnTo(eye.Forward(), mark - eye.Position());
+    if (IsPlain()) error += Wander() * camera->Zoom();
     degreesOff_ = glm::length(error);
     thumb_.Steer(error, camera->Zoom());
 }
@@ -303,10 +405,10 @@ void Autopilot::Tap(std::string_view button) {
 
 }  // namespace
 
-void PlayHunt(Simulation& simulation, Hands& hands) {
+void PlayHunt(Simulation& simulation, Hands& hands, Style style) {
     const LevelData* mission = GameManger::Instance() ? Missions().CurrentLevelData() : nullptr;
     if (!mission || IsMenuScene()) throw Failure("no mission is under way");
-    Autopilot(simulation, hands, *mission).Play();
+    Autopilot(simulation, hands, *mission, style).Play();
 }
 
 }  // namespace drive

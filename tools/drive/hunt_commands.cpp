@@ -77,7 +77,10 @@ void AddHuntCommands(Driver& driver) {
     Interpreter& interpreter = driver.interpreter;
     interpreter.AddCommand("mission",
                            [&](Words& words) { EnterMission(driver, words.Take("NAME")); });
-    interpreter.AddCommand("hunt", [&](Words&) { PlayHunt(driver.simulation, driver.hands); });
+    interpreter.AddCommand("hunt", [&](Words& words) {
+        const Style style = words.TakeIf("plain") ? Style::Plain : Style::Sure;
+        PlayHunt(driver.simulation, driver.hands, style);
+    });
     interpreter.AddValueProbe("outcome", Outcome);
     interpreter.AddValueProbe("animals", [] {
         return std::to_string(std::ranges::count(Animal::ALL(), true, &Animal::IsALive));

@@ -33,6 +33,7 @@ private:
 ///
 /// It answers as `dynamic_cast` does, but asks it only once for each class of component: a class
 /// either is a `T` or not, and its `T` always lies the same distance from its `Component`.
+/// Its table is not guarded: components are looked up on the main thread only, as the scene is.
 template <class T>
 T* ComponentAs(Component& component) {
     using Target = std::remove_cv_t<T>;

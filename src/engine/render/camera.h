@@ -28,6 +28,9 @@ public:
     Vec2 PixelSize() const;
     float Aspect() const;
 
+    /// How tall in the world one of the target's pixels is at a distance ahead.
+    float PixelHeightAt(float distance) const { return 2 * HalfSizeAt(distance).y / PixelSize().y; }
+
     Mat4 WorldToView() const;
     Mat4 Projection() const;
     Mat4 WorldToClip() const { return Projection() * WorldToView(); }

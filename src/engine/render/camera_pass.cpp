@@ -56,6 +56,9 @@ void CameraPass::CollectRenderers() {
         renderer->Submit(list);
         for (Draw& draw : list.draws) {
             if (!draw.material->shader) continue;
+            // Every draw of one renderer takes the same level, so that layers laid on each other
+            // match.
+            draw.level = culler.LevelOf(*draw.mesh, draw.toWorld, bounds);
             draw.order += renderer->order;
             items_.push_back({draw, renderer, nullptr, bounds, draw.material->Queue(),
                               culler.DistanceTo(bounds)});
@@ -102,9 +105,10 @@ void CameraPass::Project(const Projector& projector) {
         if (projector.ignoredLayers.Has(item.renderer->Object().Layer())) continue;
         if (!item.bounds.Transformed(toProjector).Overlaps({Vec3(0), Vec3(1)})) continue;
 
-        // Where a skinned mesh's triangles are is known only to the GPU, so it is drawn whole.
+        // Where a skinned mesh's triangles are is known only to the GPU, so it is drawn whole, and
+        // so is a lighter level, whose triangles the choice would not match.
         choice.clear();
-        if (item.draw.skin.empty()) {
+        if (item.draw.skin.empty() && item.draw.level == 0) {
             ChooseTriangles(item.draw, toProjector, shafts, choice);
             if (choice.empty()) continue;
         }

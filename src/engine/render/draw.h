@@ -13,6 +13,9 @@ namespace engine {
 struct Draw {
     const Mesh* mesh = nullptr;
     int submesh = 0;
+
+    /// Which of the mesh's levels draws it; the camera that draws it chooses.
+    int level = 0;
     const Material* material = nullptr;
     Mat4 toWorld{1};
 

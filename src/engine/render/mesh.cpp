@@ -21,7 +21,8 @@ void AddSquare(MeshData& mesh, const Vec3& center, const Vec3& normal, const Vec
 
 void MeshData::Clear() {
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
-    clear(positions, normals, uvs, uvs2, colors, boneWeights, indices, submeshes, bindPoses);
+    clear(positions, normals, uvs, uvs2, colors, boneWeights, indices, submeshes, bindPoses,
+          levels);
 }
 
 void MeshData::AddQuadIndices(std::uint32_t first) {
@@ -76,6 +77,19 @@ MeshData& Mesh::Edit() {
 
 Submesh Mesh::GetSubmesh(int index) const {
     return data_.submeshes.empty() ? Submesh{0, data_.indices.size()} : data_.submeshes[index];
+}
+
+int Mesh::LevelWithin(float error) const {
+    int level = 0;
+    while (level < std::ssize(data_.levels) && data_.levels[level].error <= error) ++level;
+    return level;
+}
+
+Submesh Mesh::GetSubmesh(int index, int level) const {
+    if (level == 0) return GetSubmesh(index);
+    const MeshLevel& lighter = data_.levels[level - 1];
+    return lighter.submeshes.empty() ? Submesh{0, lighter.indices.size()}
+                                     : lighter.submeshes[index];
 }
 
 const Bounds& Mesh::LocalBounds() const {

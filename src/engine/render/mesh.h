@@ -30,6 +30,17 @@ struct Submesh {
     std::size_t count = 0;
 };
 
+/// A lighter list of triangles over the same vertices, drawn in place of the full one where the
+/// mesh is small on screen. Only cameras use it: whatever reads the mesh on the CPU sees the whole.
+struct MeshLevel {
+    /// How far its surface may stray from the full mesh's, in the mesh's units.
+    float error = 0;
+    std::vector<std::uint32_t> indices;
+
+    /// One run of `indices` for each of the mesh's submeshes, in the same order.
+    std::vector<Submesh> submeshes;
+};
+
 /// Triangles, which face the side that cross(B - A, C - A) points to.
 ///
 /// Each list of vertex values is either empty or as long as `positions`.
@@ -47,6 +58,9 @@ struct MeshData {
 
     /// For each bone, from the mesh's space to the bone's.
     std::vector<Mat4> bindPoses;
+
+    /// From the finest to the coarsest, each with a larger error than the one before.
+    std::vector<MeshLevel> levels;
 
     /// Empties every list but keeps its memory, for meshes that are rebuilt each frame.
     void Clear();
@@ -85,6 +99,15 @@ public:
     std::span<const std::uint32_t> Indices(const Submesh& run) const {
         return std::span(data_.indices).subspan(run.first, run.count);
     }
+
+    /// Level 0 is the full mesh, and level n the levels' (n - 1)th.
+    int LevelCount() const { return static_cast<int>(data_.levels.size()) + 1; }
+
+    /// The coarsest level whose error is at most `error`, in the mesh's units.
+    int LevelWithin(float error) const;
+
+    /// The run of that level's indices that draws the submesh.
+    Submesh GetSubmesh(int index, int level) const;
 
     /// These three are worked out when first asked for.
     const Bounds& LocalBounds() const;

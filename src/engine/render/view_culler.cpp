@@ -6,6 +6,10 @@ namespace {
 /// The view for which renderers' ranges are given.
 constexpr float kPlainView = 50;
 
+/// How far, in pixels, a lighter level's surface may stray from the full mesh's. Less than a pixel
+/// moves an edge by no more than the smoothing of the textures does.
+constexpr float kMostLevelError = 0.5f;
+
 float HalfSlope(float fieldOfView) {
     return std::tan(fieldOfView / 2 * kDegreesToRadians);
 }
@@ -39,6 +43,15 @@ bool ViewCuller::IsInRange(const Renderer& renderer, const Bounds& bounds) const
                                              : bounds.Center();
     const float seeming = SeemingDistance(center);
     return seeming >= renderer.range->x && seeming < renderer.range->y;
+}
+
+int ViewCuller::LevelOf(const Mesh& mesh, const Mat4& toWorld, const Bounds& bounds) const {
+    if (mesh.LevelCount() == 1) return 0;
+    const float pixel = camera_.PixelHeightAt(Distance(eye_, bounds));
+    const Mat3 axes(toWorld);
+    const float scale =
+        std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    return scale > 0 ? mesh.LevelWithin(kMostLevelError * pixel / scale) : mesh.LevelCount() - 1;
 }
 
 float ViewCuller::DistanceTo(const Bounds& bounds) const {

@@ -19,6 +19,11 @@ public:
     /// How far away something counts as being, for sorting.
     float DistanceTo(const Bounds& bounds) const;
 
+    /// The coarsest of the mesh's levels that looks the same as the full mesh would, drawn with
+    /// `toWorld` within `bounds`: its error, seen from the nearest point of the bounds, must stay
+    /// under a fraction of one of the target's pixels.
+    int LevelOf(const Mesh& mesh, const Mat4& toWorld, const Bounds& bounds) const;
+
     /// As it seems through a 50 degree view, which is how renderers' ranges are given.
     float SeemingDistance(const Vec3& point) const {
         return glm::distance(eye_, point) * remoteness_;

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/view_culler.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -47,6 +48,48 @@ TEST_F(Cameras, TheMainOneIsTaggedAndLive) {
     EXPECT_EQ(Camera::Main(), second.GetComponent<Camera>());
     second.DestroyNow();
     EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(Cameras, ChooseTheCoarsestLevelWhoseErrorStaysUnderHalfAPixel) {
+    // Through a 50 degree view on the 720 rows of the screen, half a pixel is 0.0065 at 10 ahead.
+    MeshData data;
+    data.levels = {{.error = 0.01f}, {.error = 0.04f}};
+    const Mesh mesh(std::move(data));
+    Camera& camera = *Build("Camera: {fieldOfView: 50}").GetComponent<Camera>();
+    const auto small = std::make_shared<RenderTexture>("Small", RenderTexture::Layout{64, 64});
+
+    const struct {
+        const char* name;
+        float ahead;  // To the near side of a unit box.
+        float fieldOfView = 50;
+        float scale = 1;
+        std::optional<float> orthographic = {};
+        std::shared_ptr<RenderTexture> target = {};
+        int level;
+    } cases[] = {
+        {.name = "near", .ahead = 10, .level = 0},
+        {.name = "around it", .ahead = -0.5f, .level = 0},
+        {.name = "further", .ahead = 30, .level = 1},
+        {.name = "far", .ahead = 100, .level = 2},
+        {.name = "far, zoomed in", .ahead = 100, .fieldOfView = 10, .level = 1},
+        {.name = "further, zoomed in", .ahead = 30, .fieldOfView = 10, .level = 0},
+        {.name = "further, enlarged", .ahead = 30, .scale = 4, .level = 0},
+        {.name = "near, on a small target", .ahead = 10, .target = small, .level = 2},
+        {.name = "orthographic, close up", .ahead = 100, .orthographic = 5, .level = 0},
+        {.name = "orthographic, wider", .ahead = 1, .orthographic = 20, .level = 1},
+        {.name = "orthographic, widest", .ahead = 1, .orthographic = 100, .level = 2},
+    };
+    for (const auto& test : cases) {
+        camera.fieldOfView = test.fieldOfView;
+        camera.orthographic = test.orthographic.has_value();
+        camera.orthographicSize = test.orthographic.value_or(5);
+        camera.target = test.target;
+        const Bounds box{Vec3(-0.5f, -0.5f, test.ahead), Vec3(0.5f, 0.5f, test.ahead + 1)};
+        EXPECT_EQ(ViewCuller(camera).LevelOf(mesh, glm::scale(Mat4(1), Vec3(test.scale)), box),
+                  test.level)
+            << test.name;
+    }
+    EXPECT_EQ(ViewCuller(camera).LevelOf(Mesh(), Mat4(1), {Vec3(0, 0, 500), Vec3(1, 1, 501)}), 0);
 }
 
 }  // namespace

@@ -227,6 +227,30 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotSubmitted) {
     EXPECT_FALSE(isDrawnAt({0, 0, 40}));
 }
 
+TEST_F(Drawing, ALevelDrawsEachSubmeshWhereItsErrorIsUnderHalfAPixel) {
+    // Red above the diagonal and green below it, which the level swaps. Its error, 0.02 in the
+    // world, is over half a pixel until the view widens or the quad shrinks.
+    MeshRenderer& quad = AddQuad(kRed, 5);
+    MeshData data = quad.mesh->Data();
+    data.submeshes = {{0, 3}, {3, 3}};
+    data.levels = {{.error = 0.01f, .indices = {0, 2, 3, 0, 1, 2}, .submeshes = {{0, 3}, {3, 3}}}};
+    quad.mesh = std::make_shared<Mesh>(std::move(data));
+    quad.materials.push_back(Material::Make("Unlit/Texture"));
+    quad.materials.back()->SetColor(kMainColor, kGreen);
+
+    const auto expectHalves = [&](float corner, const Color& above, const Color& below) {
+        Capture();
+        EXPECT_THAT(At(corner, 1 - corner), LooksLike(above));
+        EXPECT_THAT(At(1 - corner, corner), LooksLike(below));
+    };
+    expectHalves(0.2f, kRed, kGreen);
+    camera.orthographicSize = 3;
+    expectHalves(0.4f, kGreen, kRed);
+    camera.orthographicSize = 1;
+    quad.Object().SetLocalScale(Vec3(1));
+    expectHalves(0.3f, kGreen, kRed);
+}
+
 TEST_F(Drawing, ChangesToMeshesTexturesAndTheScreenShowInTheNextFrame) {
     MeshRenderer& quad = AddCorners();
     Capture();

@@ -111,6 +111,28 @@ TEST_F(Model, LoadsMirroredWithItsExtrasAndClips) {
     EXPECT_EQ(cloth.mesh, Resources::Get().Load<Mesh>("Flag"));
 }
 
+TEST_F(Model, LoadsLighterLevelsApartFromTheSubmeshesAndTheirMaterials) {
+    const auto withLevel = [](std::string_view attributes, std::string_view error) {
+        return Glb(ReplaceAll(kFlag, R"("material": 0}]}],)",
+                              fmt::format(R"("material": 0}}, {{"attributes": {}, "indices": 3,
+                                           "material": 0, "extras": {{"level": 1, "error": {}}}}}]}}],)",
+                                          attributes, error)));
+    };
+    AddFile("Pennant.glb", withLevel(R"({"POSITION": 0, "JOINTS_0": 1, "WEIGHTS_0": 2})", "0.25"));
+    const auto& pennant = *Instantiate("Pennant")->GetComponentInChildren<SkinnedRenderer>();
+    const MeshData& data = pennant.mesh->Data();
+    EXPECT_EQ(pennant.materials.size(), 1);
+    EXPECT_EQ(pennant.mesh->SubmeshCount(), 1);
+    EXPECT_EQ(data.indices.size(), 3);
+    ASSERT_EQ(data.levels.size(), 1);
+    EXPECT_FLOAT_EQ(data.levels[0].error, 0.25f);
+    EXPECT_EQ(data.levels[0].indices, data.indices) << "mirrored as they are";
+    EXPECT_THAT(Resources::Get().Load<Mesh>("Flag")->Data().levels, testing::IsEmpty());
+
+    EXPECT_EQ(Try(withLevel(R"({"POSITION": 6})", "0.25")), nullptr) << "its own vertices";
+    EXPECT_EQ(Try(withLevel(R"({"POSITION": 0})", "-1")), nullptr) << "a negative error";
+}
+
 TEST_F(Model, SkinAndBoundsFollowTheInstancesOwnOrBorrowedBones) {
     SceneObject& flag = *Instantiate("Flag");
     SceneObject& other = *Instantiate("Flag");

@@ -111,7 +111,7 @@ void Device::Clear(const std::optional<Color>& color) {
 }
 
 void Device::Submit(const Draw& draw, const Setting& setting) {
-    const Submesh run = draw.mesh->GetSubmesh(draw.submesh);
+    const Submesh run = draw.mesh->GetSubmesh(draw.submesh, draw.level);
     if (run.count == 0) return;
 
     Mat4 flip(1);
@@ -133,7 +133,7 @@ void Device::Submit(const Draw& draw, const Setting& setting) {
 
     GpuMesh& mesh = state_->meshes.Of(*draw.mesh);
     mesh.Bind(*draw.mesh);
-    setting.choice.empty() ? mesh.DrawRun(run) : mesh.DrawChoice(setting.choice);
+    setting.choice.empty() ? mesh.DrawRun(run, draw.level) : mesh.DrawChoice(setting.choice);
     state_->Count(setting.choice.empty() ? run.count : setting.choice.size());
 }
 

@@ -58,14 +58,32 @@ void GpuMesh::Upload(const MeshData& data, GLenum usage) {
     point(kBones, data.boneWeights, 4, GL_UNSIGNED_BYTE, skin + offsetof(BoneWeights, bones));
     point(kWeights, data.boneWeights, 4, GL_FLOAT, skin + offsetof(BoneWeights, weights));
 
+    // The levels' indices follow the full mesh's.
+    std::size_t count = data.indices.size();
+    levelStarts_.assign(1, 0);
+    for (const MeshLevel& level : data.levels) {
+        levelStarts_.push_back(count);
+        count += level.indices.size();
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, ByteSize(data.indices), data.indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(std::uint32_t)),
+                 nullptr, usage);
+    const auto place = [](const std::vector<std::uint32_t>& list, std::size_t start) {
+        if (list.empty()) return;
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
+                        static_cast<GLintptr>(start * sizeof(std::uint32_t)), ByteSize(list),
+                        list.data());
+    };
+    place(data.indices, 0);
+    for (std::size_t level = 0; level < data.levels.size(); ++level) {
+        place(data.levels[level].indices, levelStarts_[level + 1]);
+    }
 }
 
-void GpuMesh::DrawRun(const Submesh& run) {
+void GpuMesh::DrawRun(const Submesh& run, int level) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                   Offset(run.first * sizeof(std::uint32_t)));
+                   Offset((levelStarts_[level] + run.first) * sizeof(std::uint32_t)));
 }
 
 void GpuMesh::DrawChoice(std::span<const std::uint32_t> indices) {

@@ -14,8 +14,9 @@ public:
     /// Binds the vertices, sending the mesh first when it has changed.
     void Bind(const Mesh& mesh);
 
-    /// Both need `Bind` first. The second draws a choice of triangles, given by their indices.
-    void DrawRun(const Submesh& run);
+    /// Both need `Bind` first. The first draws a run of the level's indices, the second a choice of
+    /// triangles, given by their indices.
+    void DrawRun(const Submesh& run, int level);
     void DrawChoice(std::span<const std::uint32_t> indices);
 
 private:
@@ -25,6 +26,9 @@ private:
     BufferHandle vertices_;
     BufferHandle indices_;
     BufferHandle choice_;
+
+    /// Where each level's indices begin; the levels follow the full mesh's in one buffer.
+    std::vector<std::size_t> levelStarts_;
     int revision_ = -1;
 };
 

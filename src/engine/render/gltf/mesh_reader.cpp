@@ -1,5 +1,6 @@
 #include "engine/render/gltf/mesh_reader.h"
 
+#include <map>
 #include <numeric>
 
 namespace engine::gltf {
@@ -10,7 +11,13 @@ public:
     MeshReader(const Document& document, const tinygltf::Mesh& mesh, const tinygltf::Skin* skin)
         : document_(document), name_(mesh.name) {
         if (skin) ReadBindPoses(*skin);
-        for (const tinygltf::Primitive& primitive : mesh.primitives) ReadPrimitive(primitive);
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            if (LevelOf(document, primitive) == 0) ReadPrimitive(primitive);
+        }
+        for (const tinygltf::Primitive& primitive : mesh.primitives) {
+            if (LevelOf(document, primitive) > 0) ReadLevel(primitive);
+        }
+        JoinLevels();
     }
 
     MeshData Take() { return std::move(data_); }
@@ -69,7 +76,56 @@ private:
         Append(data_.uvs2, Attribute<Vec2>("TEXCOORD_1"), Vec2(0));
         Append(data_.colors, Attribute<Vec4>("COLOR_0", &opaque), kWhite, Color::FromVec4);
         if (!data_.bindPoses.empty()) ReadWeights();
-        ReadTriangles();
+
+        const auto shared = primitive.attributes.find("POSITION")->second;
+        fulls_[shared] = {static_cast<int>(data_.submeshes.size()), first_, count_};
+        const std::vector<std::uint32_t> indices = Triangles();
+        data_.submeshes.push_back({data_.indices.size(), indices.size()});
+        data_.indices.insert(data_.indices.end(), indices.begin(), indices.end());
+    }
+
+    /// A lighter list of the triangles of the primitive whose vertices it shares.
+    void ReadLevel(const tinygltf::Primitive& primitive) {
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES) Fail("is not made of plain triangles");
+        primitive_ = &primitive;
+        const auto positions = primitive.attributes.find("POSITION");
+        const auto full =
+            positions == primitive.attributes.end() ? fulls_.end() : fulls_.find(positions->second);
+        if (full == fulls_.end()) Fail("has a level that shares no other primitive's vertices");
+        first_ = full->second.first;
+        count_ = full->second.count;
+
+        const DataNode extras = document_.Extras(primitive.extras_json_string, name_);
+        const float error = extras.Get("error", 0.0f);
+        if (!(error >= 0)) Fail("has a level without a sound error");
+        levels_[extras.Get("level", 0)][full->second.submesh] = {error, Triangles()};
+    }
+
+    /// Each level holds every submesh: one that has no list of its own at some level takes the
+    /// next finer one's.
+    void JoinLevels() {
+        for (auto& [number, submeshes] : levels_) {
+            const MeshLevel* finer = data_.levels.empty() ? nullptr : &data_.levels.back();
+            MeshLevel level{.error = finer ? finer->error : 0};
+            for (int submesh = 0; submesh < std::ssize(data_.submeshes); ++submesh) {
+                const auto own = submeshes.find(submesh);
+                std::span<const std::uint32_t> indices;
+                if (own != submeshes.end()) {
+                    level.error = std::max(level.error, own->second.first);
+                    indices = own->second.second;
+                } else if (finer) {
+                    const Submesh run = finer->submeshes[submesh];
+                    indices = std::span(finer->indices).subspan(run.first, run.count);
+                } else {
+                    indices = std::span(data_.indices)
+                                  .subspan(data_.submeshes[submesh].first,
+                                           data_.submeshes[submesh].count);
+                }
+                level.submeshes.push_back({level.indices.size(), indices.size()});
+                level.indices.insert(level.indices.end(), indices.begin(), indices.end());
+            }
+            data_.levels.push_back(std::move(level));
+        }
     }
 
     void ReadWeights() {
@@ -90,21 +146,32 @@ private:
         }
     }
 
-    void ReadTriangles() {
+    /// The primitive's triangles, among all the mesh's vertices.
+    std::vector<std::uint32_t> Triangles() const {
         std::vector<std::uint32_t> indices(count_);
         std::iota(indices.begin(), indices.end(), 0);
         if (primitive_->indices >= 0) indices = document_.Indices(primitive_->indices);
         if (indices.size() % 3 != 0) Fail("ends in the middle of a triangle");
-        if (std::ranges::max(indices) >= count_) Fail("uses a vertex that is not there");
+        if (!indices.empty() && std::ranges::max(indices) >= count_)
+            Fail("uses a vertex that is not there");
 
         // Mirroring turned the triangles inside out; swapping two corners turns them back.
-        data_.submeshes.push_back({data_.indices.size(), indices.size()});
+        std::vector<std::uint32_t> turned;
+        turned.reserve(indices.size());
         for (std::size_t corner = 0; corner < indices.size(); corner += 3) {
             for (const std::size_t next : {corner, corner + 2, corner + 1}) {
-                data_.indices.push_back(static_cast<std::uint32_t>(first_ + indices[next]));
+                turned.push_back(static_cast<std::uint32_t>(first_ + indices[next]));
             }
         }
+        return turned;
     }
+
+    /// Where a full primitive's vertices went.
+    struct Full {
+        int submesh = 0;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
 
     const Document& document_;
     std::string_view name_;
@@ -114,9 +181,21 @@ private:
     const tinygltf::Primitive* primitive_ = nullptr;
     std::size_t first_ = 0;
     std::size_t count_ = 0;
+
+    /// By the accessor of their positions, which their levels share.
+    std::map<int, Full> fulls_;
+
+    /// By level, then by submesh: the error and the triangles.
+    std::map<int, std::map<int, std::pair<float, std::vector<std::uint32_t>>>> levels_;
 };
 
 }  // namespace
+
+int LevelOf(const Document& document, const tinygltf::Primitive& primitive) {
+    if (primitive.extras_json_string.empty()) return 0;
+    return std::max(document.Extras(primitive.extras_json_string, "a primitive").Get("level", 0),
+                    0);
+}
 
 MeshData ReadMesh(const Document& document, const tinygltf::Mesh& mesh,
                   const tinygltf::Skin* skin) {

@@ -97,7 +97,9 @@ private:
         const tinygltf::Mesh& mesh = document_.At(model_.meshes, node.mesh, "mesh");
         Renderer& renderer = AddRenderer(object, node, mesh);
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
-            renderer.materials.push_back(materials_.Get(primitive.material));
+            if (LevelOf(document_, primitive) == 0) {
+                renderer.materials.push_back(materials_.Get(primitive.material));
+            }
         }
 
         // Extras that are none of a renderer's fields are the object's, or some other tool's.

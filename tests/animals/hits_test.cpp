@@ -144,6 +144,20 @@ TEST_F(Hits, PassOverDestroyedAntlersAndOrgans) {
     EXPECT_THAT(RegionsAlong(kudu, Broadside(kudu, Bone(kudu, "Heart"))), testing::SizeIs(1));
 }
 
+TEST_F(Hits, MeetTheWholeCoatWhicheverLevelACameraDraws) {
+    Animal& kudu = Spawn("Kudu");
+    const SceneObject& coat =
+        kudu.Object().GetComponentInChildren<SkinnedCollisionHelper>()->Object();
+    auto& renderer = *coat.GetComponent<engine::SkinnedRenderer>();
+    engine::MeshData data = renderer.mesh->Data();
+    ASSERT_FALSE(data.levels.empty()) << "the forge gives every coat lighter levels";
+
+    // Levels without a triangle would leave nothing to hit, were they read.
+    for (engine::MeshLevel& level : data.levels) level = {.submeshes = {{0, 0}}};
+    renderer.mesh = std::make_shared<engine::Mesh>(std::move(data));
+    ExpectEveryRegion(kudu);
+}
+
 TEST_F(Hits, CountOnePartAndHurtAsMuchAsTheTenderest) {
     const struct {
         const char* organ;

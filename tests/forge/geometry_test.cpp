@@ -1,3 +1,6 @@
+#include <set>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "forge/core/noise.h"
@@ -10,6 +13,15 @@ namespace {
 Mesh SdfBall() {
     return sdf::Surface([](Vec3 point) { return sdf::Sphere(point, Vec3(0), 1); },
                         Bounds::Around(Vec3(0), Vec3(2)), 0.05f);
+}
+
+constexpr std::array kShares = {0.5f, 0.25f, 0.125f};
+
+/// The ball's coarsest level of detail, on its own.
+Mesh CoarsestBall() {
+    Mesh ball = SdfBall();
+    const std::vector<Level> levels = MakeLevels(ball, kShares);
+    return {.vertices = ball.vertices, .indices = levels.back().indices};
 }
 
 TEST(Shapes, AreClosedFaceOutwardAndHaveTheirVolume) {
@@ -39,6 +51,7 @@ TEST(Shapes, AreClosedFaceOutwardAndHaveTheirVolume) {
         {"concave", shapes::Extrude({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2, 0.02f), 6},
         {"surface", SdfBall(), ball},
         {"simplified", SdfBall().Simplify(1500).CreaseNormals(0), ball},
+        {"coarsest level", CoarsestBall(), ball},
         {"split", SdfBall().SplitEdges(someEdges), ball},
     };
     for (const auto& [name, mesh, expected] : cases) {
@@ -57,6 +70,45 @@ TEST(Shapes, AreClosedFaceOutwardAndHaveTheirVolume) {
         EXPECT_LT(glm::length(opening), 1e-3f) << name;
         EXPECT_EQ(inward, 0) << name;
     }
+}
+
+TEST(Levels, HaveTheirShareOfTrianglesARisingErrorAndUseTheFirstVerticesFirst) {
+    Mesh ball = SdfBall();
+    const Mesh whole = ball;
+    const std::vector<Level> levels = MakeLevels(ball, kShares);
+    ASSERT_EQ(levels.size(), kShares.size());
+
+    // Renumbered, the full mesh is the same triangles.
+    const auto corners = [](const Mesh& mesh) {
+        std::multiset<std::tuple<float, float, float>> points;
+        for (const Mesh::Index index : mesh.indices) {
+            const Vec3 point = mesh.vertices[index].position;
+            points.emplace(point.x, point.y, point.z);
+        }
+        return points;
+    };
+    EXPECT_EQ(ball.vertices.size(), whole.vertices.size());
+    EXPECT_EQ(corners(ball), corners(whole));
+
+    float error = 0;
+    for (std::size_t place = 0; place < levels.size(); ++place) {
+        SCOPED_TRACE(place);
+        const Level& level = levels[place];
+        EXPECT_NEAR(static_cast<float>(level.indices.size()),
+                    kShares[place] * static_cast<float>(whole.indices.size()),
+                    0.05f * kShares[place] * static_cast<float>(whole.indices.size()));
+        EXPECT_GT(level.error, error);
+        EXPECT_LT(level.error, 0.05f) << "on a ball two across";
+        error = level.error;
+    }
+
+    // The vertices of a level and those coarser than it come before the rest.
+    std::set<Mesh::Index> used;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        used.insert(level->indices.begin(), level->indices.end());
+        EXPECT_EQ(*used.rbegin() + 1, used.size());
+    }
+    EXPECT_TRUE(MakeLevels(ball = Mesh(), kShares).empty());
 }
 
 TEST(Noise, TilesWithItsPeriod) {

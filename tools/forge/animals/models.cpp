@@ -11,6 +11,15 @@ namespace {
 /// What the game sets "_Offset" to on the organs of a living animal.
 constexpr float kOrganOffset = 1.5f;
 
+/// The shares of its triangles that an animal keeps where it is small on screen.
+constexpr std::array kLevelShares = {0.5f, 0.25f, 0.125f};
+
+/// Gives the node's one surface lighter levels.
+void AddLevels(Model& model, int node) {
+    Surface& surface = model.meshes[model.nodes[node].mesh].front();
+    surface.levels = MakeLevels(surface.mesh, kLevelShares);
+}
+
 Material Fleshy(std::string name, const std::string& texture) {
     return {std::move(name), "Custom/Animal", {{"_MainTex", texture}}};
 }
@@ -113,7 +122,7 @@ Model BuildModel(const Creature& creature) {
         return node;
     };
 
-    addSkinned(species.name, creature.skin, Fleshy("Coat", paths.coat));
+    AddLevels(model, addSkinned(species.name, creature.skin, Fleshy("Coat", paths.coat)));
     if (species.legs) {
         const int node = addSkinned(OrganNode(species), organs,
                                     {"Organs", "Custom/ThermalOrgan", {{"_Offset", kOrganOffset}}});
@@ -121,10 +130,10 @@ Model BuildModel(const Creature& creature) {
     }
     if (species.horns) {
         const int holder = model.AddNode(HornHolder(species), nodes[Bone::Head]);
-        model.AddPart(
-            "Horns",
-            {{OnHead(creature.horns, species), model.AddMaterial(Fleshy("Horn", paths.hornPaint))}},
-            holder);
+        AddLevels(model, model.AddPart("Horns",
+                                       {{OnHead(creature.horns, species),
+                                         model.AddMaterial(Fleshy("Horn", paths.hornPaint))}},
+                                       holder));
     }
 
     model.clips.resize(creature.acts.size());

@@ -220,14 +220,15 @@ private:
 
         Json primitives;
         for (const Surface& surface : model_.meshes[node.mesh]) {
-            if (!surface.mesh.indices.empty()) primitives.push_back(Primitive(surface, node.skin));
+            if (!surface.mesh.indices.empty()) Primitives(surface, node.skin, primitives);
         }
         if (primitives.empty()) return kNone;
         return written->second = static_cast<int>(
                    Push("meshes", {{"name", node.name}, {"primitives", primitives}}));
     }
 
-    Json Primitive(const Surface& surface, int skin) {
+    /// The surface's primitive, then one for each of its levels, which shares its attributes.
+    void Primitives(const Surface& surface, int skin, Json& primitives) {
         Mesh mesh = surface.mesh;
         Require(*std::ranges::max_element(mesh.indices) < mesh.vertices.size(), subject_,
                 "has a triangle on a vertex that is not there");
@@ -245,13 +246,30 @@ private:
             primitive["attributes"]["NORMAL"] = StoreAttribute<float>(mesh, &Vertex::normal);
         }
         if (surface.material != kNone) primitive["material"] = surface.material;
-        if (mesh.vertices.size() < UINT16_MAX) {
-            const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
-            primitive["indices"] = Store<std::uint16_t>(narrow, ViewTarget::Indices);
-        } else {
-            primitive["indices"] = Store<std::uint32_t>(mesh.indices, ViewTarget::Indices);
+        primitive["indices"] = StoreIndices(mesh.indices, mesh.vertices.size());
+        primitives.push_back(primitive);
+
+        for (std::size_t place = 0; place < surface.levels.size(); ++place) {
+            const Level& level = surface.levels[place];
+            Require(std::isfinite(level.error) && !level.indices.empty() &&
+                        level.indices.size() % 3 == 0 &&
+                        *std::ranges::max_element(level.indices) < mesh.vertices.size(),
+                    subject_, "has a level that is not sound");
+            Mesh lighter{.vertices = {}, .indices = level.indices};
+            lighter.Flip();  // As the mirror flipped the full list.
+            Json copy = primitive;
+            copy["indices"] = StoreIndices(lighter.indices, mesh.vertices.size());
+            copy["extras"] = {{"level", place + 1}, {"error", level.error}};
+            primitives.push_back(std::move(copy));
         }
-        return primitive;
+    }
+
+    std::size_t StoreIndices(const std::vector<Mesh::Index>& indices, std::size_t vertexCount) {
+        if (vertexCount < UINT16_MAX) {
+            const std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
+            return Store<std::uint16_t>(narrow, ViewTarget::Indices);
+        }
+        return Store<std::uint32_t>(indices, ViewTarget::Indices);
     }
 
     Json Attributes(const Mesh& mesh, bool isSkinned) {

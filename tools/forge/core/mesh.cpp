@@ -15,6 +15,10 @@ using Index = Mesh::Index;
 
 /// Positions closer than this share a normal.
 constexpr float kSeamWidth = 1e-5f;
+/// The share of a mesh's size by which a level of detail may move its surface.
+constexpr float kMostLevelError = 0.05f;
+/// A level must have at most this share of the indices of the level before it.
+constexpr float kLeastLevelSaving = 0.8f;
 /// The share of a mesh's size by which simplifying may move its surface.
 constexpr float kMostSimplifyError = 0.1f;
 
@@ -261,6 +265,50 @@ Mesh& Mesh::Optimize() {
     Weld();
     meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), vertices.size());
     return Weld();  // Welding also numbers the vertices in the order of their first use.
+}
+
+std::vector<Level> MakeLevels(Mesh& mesh, std::span<const float> shares) {
+    if (mesh.indices.empty()) return {};
+    // Each level is made from the full mesh, so that its error is measured against that.
+    const float size =
+        meshopt_simplifyScale(&mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex));
+    std::vector<Level> levels;
+    std::size_t previous = mesh.indices.size();
+    for (const float share : shares) {
+        Level level{mesh.indices};
+        const auto wanted =
+            static_cast<std::size_t>(share * static_cast<float>(mesh.TriangleCount()));
+        level.indices.resize(meshopt_simplify(level.indices.data(), mesh.indices.data(),
+                                              mesh.indices.size(), &mesh.vertices[0].position.x,
+                                              mesh.vertices.size(), sizeof(Vertex), wanted * 3,
+                                              kMostLevelError, 0, &level.error));
+        if (level.indices.empty() || level.indices.size() > previous * kLeastLevelSaving) continue;
+        level.error *= size;
+        meshopt_optimizeVertexCache(level.indices.data(), level.indices.data(),
+                                    level.indices.size(), mesh.vertices.size());
+        previous = level.indices.size();
+        levels.push_back(std::move(level));
+    }
+
+    // Numbers the vertices in the order of their first use, coarsest level first.
+    std::vector<Index> order;
+    order.reserve(mesh.indices.size());
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        order.insert(order.end(), level->indices.begin(), level->indices.end());
+    }
+    order.insert(order.end(), mesh.indices.begin(), mesh.indices.end());
+    std::vector<Index> remap(mesh.vertices.size());
+    const std::size_t used = meshopt_optimizeVertexFetchRemap(remap.data(), order.data(),
+                                                              order.size(), mesh.vertices.size());
+    const auto renumber = [&](std::vector<Index>& indices) {
+        meshopt_remapIndexBuffer(indices.data(), indices.data(), indices.size(), remap.data());
+    };
+    renumber(mesh.indices);
+    for (Level& level : levels) renumber(level.indices);
+    meshopt_remapVertexBuffer(mesh.vertices.data(), mesh.vertices.data(), mesh.vertices.size(),
+                              sizeof(Vertex), remap.data());
+    mesh.vertices.resize(used);
+    return levels;
 }
 
 Bounds Mesh::Measure() const {

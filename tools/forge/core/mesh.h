@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "forge/core/math.h"
@@ -72,5 +73,18 @@ struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<Index> indices;
 };
+
+/// A lighter list of a mesh's triangles over the same vertices, for when it is small on screen.
+struct Level {
+    std::vector<Mesh::Index> indices;
+    /// The most that its surface strays from the full mesh's, in the mesh's units.
+    float error = 0;
+};
+
+/// Levels with about each share of the mesh's triangles, from the largest share down. A share that
+/// cannot be reached without straying far, or that saves little over the level before, is left
+/// out. The vertices are renumbered so that the coarsest level's come first, then those that each
+/// finer level adds: a level then uses a short run of them.
+std::vector<Level> MakeLevels(Mesh& mesh, std::span<const float> shares);
 
 }  // namespace forge

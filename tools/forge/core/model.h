@@ -28,6 +28,8 @@ struct Surface {
     Mesh mesh;
     int material = kNone;
     bool needsNormals = true;  ///< Baked light does without, for a smaller file.
+    /// Lighter lists of the mesh's triangles, from the finest on (see `MakeLevels`).
+    std::vector<Level> levels = {};
 };
 
 /// Position, rotation and scale relative to a parent.

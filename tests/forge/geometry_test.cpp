@@ -1,5 +1,5 @@
+#include <array>
 #include <set>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr std::array kShares = {0.5f, 0.25f, 0.125f};
 
 /// The ball's coarsest level of detail, on its own.
 Mesh CoarsestBall() {
-    Mesh ball = SdfBall();
+    const Mesh ball = SdfBall();
     const std::vector<Level> levels = MakeLevels(ball, kShares);
     return {.vertices = ball.vertices, .indices = levels.back().indices};
 }
@@ -72,43 +72,41 @@ TEST(Shapes, AreClosedFaceOutwardAndHaveTheirVolume) {
     }
 }
 
-TEST(Levels, HaveTheirShareOfTrianglesARisingErrorAndUseTheFirstVerticesFirst) {
-    Mesh ball = SdfBall();
-    const Mesh whole = ball;
+TEST(Levels, HaveTheirShareOfTrianglesAndARisingError) {
+    const Mesh ball = SdfBall();
     const std::vector<Level> levels = MakeLevels(ball, kShares);
     ASSERT_EQ(levels.size(), kShares.size());
-
-    // Renumbered, the full mesh is the same triangles.
-    const auto corners = [](const Mesh& mesh) {
-        std::multiset<std::tuple<float, float, float>> points;
-        for (const Mesh::Index index : mesh.indices) {
-            const Vec3 point = mesh.vertices[index].position;
-            points.emplace(point.x, point.y, point.z);
-        }
-        return points;
-    };
-    EXPECT_EQ(ball.vertices.size(), whole.vertices.size());
-    EXPECT_EQ(corners(ball), corners(whole));
 
     float error = 0;
     for (std::size_t place = 0; place < levels.size(); ++place) {
         SCOPED_TRACE(place);
         const Level& level = levels[place];
-        EXPECT_NEAR(static_cast<float>(level.indices.size()),
-                    kShares[place] * static_cast<float>(whole.indices.size()),
-                    0.05f * kShares[place] * static_cast<float>(whole.indices.size()));
+        const float wanted = kShares[place] * static_cast<float>(ball.indices.size());
+        EXPECT_NEAR(static_cast<float>(level.indices.size()), wanted, 0.05f * wanted);
         EXPECT_GT(level.error, error);
         EXPECT_LT(level.error, 0.05f) << "on a ball two across";
         error = level.error;
     }
+    EXPECT_TRUE(MakeLevels(Mesh(), kShares).empty());
+}
 
-    // The vertices of a level and those coarser than it come before the rest.
-    std::set<Mesh::Index> used;
-    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-        used.insert(level->indices.begin(), level->indices.end());
-        EXPECT_EQ(*used.rbegin() + 1, used.size());
-    }
-    EXPECT_TRUE(MakeLevels(ball = Mesh(), kShares).empty());
+TEST(Levels, KeepWhatTheyAreToldToKeepWhole) {
+    const Mesh ball = SdfBall();
+    const auto isCap = [](const Vertex& vertex) { return vertex.position.y > 0.8f; };
+    const std::vector<Level> levels = MakeLevels(ball, kShares, isCap);
+    const auto caps = [&](const std::vector<Mesh::Index>& indices) {
+        std::multiset<std::array<Mesh::Index, 3>> triangles;
+        for (std::size_t first = 0; first < indices.size(); first += 3) {
+            const std::array corners{indices[first], indices[first + 1], indices[first + 2]};
+            if (std::ranges::all_of(corners,
+                                    [&](Mesh::Index at) { return isCap(ball.vertices[at]); }))
+                triangles.insert(corners);
+        }
+        return triangles;
+    };
+    ASSERT_FALSE(levels.empty());
+    ASSERT_FALSE(caps(ball.indices).empty());
+    for (const Level& level : levels) EXPECT_EQ(caps(level.indices), caps(ball.indices));
 }
 
 TEST(Noise, TilesWithItsPeriod) {

@@ -14,10 +14,12 @@ constexpr float kOrganOffset = 1.5f;
 /// The shares of its triangles that an animal keeps where it is small on screen.
 constexpr std::array kLevelShares = {0.5f, 0.25f, 0.125f};
 
-/// Gives the node's one surface lighter levels.
+/// Gives the node's one surface lighter levels. Hair and feathers, which the assembly leaves
+/// with no alpha, are thin cards that simplifying would drop, so every level keeps them whole.
 void AddLevels(Model& model, int node) {
     Surface& surface = model.meshes[model.nodes[node].mesh].front();
-    surface.levels = MakeLevels(surface.mesh, kLevelShares);
+    surface.levels = MakeLevels(surface.mesh, kLevelShares,
+                                [](const Vertex& vertex) { return vertex.color.a == 0; });
 }
 
 Material Fleshy(std::string name, const std::string& texture) {

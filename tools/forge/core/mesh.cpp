@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 #include <meshoptimizer.h>
@@ -50,6 +52,81 @@ Vec3 CornerNormal(const Mesh& mesh, std::size_t corner) {
     const float longest = std::max(glm::length(along), glm::length(across));
     if (area <= longest * kSeamWidth / 10) return Vec3(0);
     return normal / area * std::atan2(area, glm::dot(along, across));
+}
+
+/// The triangles all of whose corners `keeps` holds for, and then the others.
+std::pair<std::vector<Index>, std::vector<Index>> Split(
+    const Mesh& mesh, const std::function<bool(const Vertex&)>& keeps) {
+    std::pair<std::vector<Index>, std::vector<Index>> split;
+    for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+        const Index* corners = &mesh.indices[first];
+        const bool isKept = keeps && std::all_of(corners, corners + 3, [&](Index corner) {
+                                return keeps(mesh.vertices[corner]);
+                            });
+        auto& side = isKept ? split.first : split.second;
+        side.insert(side.end(), corners, corners + 3);
+    }
+    return split;
+}
+
+/// From a point to the nearest point of the triangle ABC.
+float DistanceToTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 normal = glm::cross(ab, ac);
+    const float area = glm::dot(normal, normal);
+    if (area > 0) {
+        // Inside the prism over the triangle the nearest point is straight below.
+        const Vec3 ap = point - a;
+        const float u = glm::dot(glm::cross(ap, ac), normal) / area;
+        const float v = glm::dot(glm::cross(ab, ap), normal) / area;
+        if (u >= 0 && v >= 0 && u + v <= 1) return std::abs(glm::dot(ap, normal)) / std::sqrt(area);
+    }
+    const auto toEdge = [&](Vec3 from, Vec3 to) {
+        const Vec3 along = to - from;
+        const float length = glm::dot(along, along);
+        const float t =
+            length > 0 ? glm::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+        return glm::distance(point, from + along * t);
+    };
+    return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
+}
+
+/// The farthest that any of the points lies from the surface of the triangles.
+float Farthest(const std::vector<Vec3>& points, const std::vector<Vertex>& vertices,
+               const std::vector<Index>& triangles) {
+    float farthest = 0;
+    for (const Vec3& point : points) {
+        float nearest = std::numeric_limits<float>::max();
+        for (std::size_t first = 0; first < triangles.size() && nearest > farthest; first += 3) {
+            nearest =
+                std::min(nearest, DistanceToTriangle(point, vertices[triangles[first]].position,
+                                                     vertices[triangles[first + 1]].position,
+                                                     vertices[triangles[first + 2]].position));
+        }
+        farthest = std::max(farthest, nearest);
+    }
+    return farthest;
+}
+
+/// How far a level strays from the full mesh both ways: the full mesh's corners from the level,
+/// which catches a thin spike cut short, and the middles of the level's triangles from the full
+/// mesh.
+float Stray(const Mesh& mesh, const std::vector<Index>& level) {
+    std::vector<Vec3> corners;
+    for (const Index index : mesh.indices) corners.push_back(mesh.vertices[index].position);
+    std::ranges::sort(corners, {},
+                      [](Vec3 point) { return std::tuple(point.x, point.y, point.z); });
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    std::vector<Vec3> middles;
+    for (std::size_t first = 0; first < level.size(); first += 3) {
+        middles.push_back((mesh.vertices[level[first]].position +
+                           mesh.vertices[level[first + 1]].position +
+                           mesh.vertices[level[first + 2]].position) /
+                          3.0f);
+    }
+    return std::max(Farthest(corners, mesh.vertices, level),
+                    Farthest(middles, mesh.vertices, mesh.indices));
 }
 
 }  // namespace
@@ -267,47 +344,31 @@ Mesh& Mesh::Optimize() {
     return Weld();  // Welding also numbers the vertices in the order of their first use.
 }
 
-std::vector<Level> MakeLevels(Mesh& mesh, std::span<const float> shares) {
+std::vector<Level> MakeLevels(const Mesh& mesh, std::span<const float> shares,
+                              const std::function<bool(const Vertex&)>& keeps) {
     if (mesh.indices.empty()) return {};
     // Each level is made from the full mesh, so that its error is measured against that.
     const float size =
         meshopt_simplifyScale(&mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex));
+    const auto [kept, large] = Split(mesh, keeps);
     std::vector<Level> levels;
     std::size_t previous = mesh.indices.size();
     for (const float share : shares) {
-        Level level{mesh.indices};
-        const auto wanted =
-            static_cast<std::size_t>(share * static_cast<float>(mesh.TriangleCount()));
-        level.indices.resize(meshopt_simplify(level.indices.data(), mesh.indices.data(),
-                                              mesh.indices.size(), &mesh.vertices[0].position.x,
-                                              mesh.vertices.size(), sizeof(Vertex), wanted * 3,
-                                              kMostLevelError, 0, &level.error));
+        Level level{large};
+        const auto wanted = static_cast<std::size_t>(share * static_cast<float>(large.size()));
+        level.indices.resize(meshopt_simplify(
+            level.indices.data(), large.data(), large.size(), &mesh.vertices[0].position.x,
+            mesh.vertices.size(), sizeof(Vertex), wanted, kMostLevelError, 0, &level.error));
+        level.indices.insert(level.indices.end(), kept.begin(), kept.end());
         if (level.indices.empty() || level.indices.size() > previous * kLeastLevelSaving) continue;
-        level.error *= size;
+        // Measured on the planes of the faces, the error misses what is cut off a thin spike.
+        level.error = std::max(level.error * size, Stray(mesh, level.indices));
         meshopt_optimizeVertexCache(level.indices.data(), level.indices.data(),
                                     level.indices.size(), mesh.vertices.size());
         previous = level.indices.size();
         levels.push_back(std::move(level));
     }
 
-    // Numbers the vertices in the order of their first use, coarsest level first.
-    std::vector<Index> order;
-    order.reserve(mesh.indices.size());
-    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-        order.insert(order.end(), level->indices.begin(), level->indices.end());
-    }
-    order.insert(order.end(), mesh.indices.begin(), mesh.indices.end());
-    std::vector<Index> remap(mesh.vertices.size());
-    const std::size_t used = meshopt_optimizeVertexFetchRemap(remap.data(), order.data(),
-                                                              order.size(), mesh.vertices.size());
-    const auto renumber = [&](std::vector<Index>& indices) {
-        meshopt_remapIndexBuffer(indices.data(), indices.data(), indices.size(), remap.data());
-    };
-    renumber(mesh.indices);
-    for (Level& level : levels) renumber(level.indices);
-    meshopt_remapVertexBuffer(mesh.vertices.data(), mesh.vertices.data(), mesh.vertices.size(),
-                              sizeof(Vertex), remap.data());
-    mesh.vertices.resize(used);
     return levels;
 }
 

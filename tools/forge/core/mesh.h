@@ -83,8 +83,9 @@ struct Level {
 
 /// Levels with about each share of the mesh's triangles, from the largest share down. A share that
 /// cannot be reached without straying far, or that saves little over the level before, is left
-/// out. The vertices are renumbered so that the coarsest level's come first, then those that each
-/// finer level adds: a level then uses a short run of them.
-std::vector<Level> MakeLevels(Mesh& mesh, std::span<const float> shares);
+/// out. The triangles all of whose corners `keeps` holds for stay as they are in every level, for
+/// thin parts that simplifying would drop.
+std::vector<Level> MakeLevels(const Mesh& mesh, std::span<const float> shares,
+                              const std::function<bool(const Vertex&)>& keeps = {});
 
 }  // namespace forge

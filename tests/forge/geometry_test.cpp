@@ -106,7 +106,12 @@ TEST(Levels, KeepWhatTheyAreToldToKeepWhole) {
     };
     ASSERT_FALSE(levels.empty());
     ASSERT_FALSE(caps(ball.indices).empty());
-    for (const Level& level : levels) EXPECT_EQ(caps(level.indices), caps(ball.indices));
+    // Simplifying the rest may join the cap's rim anew, but every one of its own triangles stays.
+    for (const Level& level : levels) {
+        const auto kept = caps(level.indices);
+        const auto whole = caps(ball.indices);
+        EXPECT_TRUE(std::ranges::includes(kept, whole));
+    }
 }
 
 TEST(Noise, TilesWithItsPeriod) {

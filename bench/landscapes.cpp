@@ -15,6 +15,11 @@ using namespace engine;
 constexpr std::size_t kHerd = 8;
 constexpr float kLookLimit = 35;
 
+/// Loading a region takes some fifty of its frames, so each call draws a fixed number of them, and
+/// fewer calls do.
+constexpr int kViewTurns = 20;
+constexpr int kViewRepetitions = 3;
+
 struct View {
     std::string site;
     Vec3 eye{0};
@@ -101,12 +106,15 @@ Region savanna{{"savanna_river", "savanna_kopje", "savanna_plain", "savanna_trac
                "Animals/zebra"};
 Region forest{{"forest_lake", "forest_glade", "forest_crag", "forest_shore"}, "Animals/red_deer"};
 
-const Measurement kDesert("desert",
-                          [](benchmark::State& state) { TimeBusiestView(state, desert); });
-const Measurement kSavanna("savanna",
-                           [](benchmark::State& state) { TimeBusiestView(state, savanna); });
-const Measurement kForest("forest",
-                          [](benchmark::State& state) { TimeBusiestView(state, forest); });
+const Measurement kDesert(
+    "desert", [](benchmark::State& state) { TimeBusiestView(state, desert); }, kViewTurns,
+    kViewRepetitions);
+const Measurement kSavanna(
+    "savanna", [](benchmark::State& state) { TimeBusiestView(state, savanna); }, kViewTurns,
+    kViewRepetitions);
+const Measurement kForest(
+    "forest", [](benchmark::State& state) { TimeBusiestView(state, forest); }, kViewTurns,
+    kViewRepetitions);
 const Ratio kDesertInFloors("desert_floors", "desert", "floor");
 const Ratio kSavannaInFloors("savanna_floors", "savanna", "floor");
 const Ratio kForestInFloors("forest_floors", "forest", "floor");

@@ -12,7 +12,6 @@
 namespace bench {
 namespace {
 
-constexpr int kRepetitions = 5;
 constexpr double kSecondsEach = 0.05;
 
 std::vector<const Ratio*>& Ratios() {
@@ -78,12 +77,13 @@ void Report(const std::string& name, double value) {
     std::fflush(stdout);
 }
 
-Measurement::Measurement(const char* name, void (*function)(benchmark::State&), int turns) {
+Measurement::Measurement(const char* name, void (*function)(benchmark::State&), int turns,
+                         int repetitions) {
     // Wall time, because a software GL does most of its work on other threads.
     auto* measured = benchmark::RegisterBenchmark(name, function)
                          ->UseRealTime()
                          ->Unit(benchmark::kMillisecond)
-                         ->Repetitions(kRepetitions);
+                         ->Repetitions(repetitions);
     if (turns > 0) {
         measured->Iterations(turns);
     } else {

@@ -7,11 +7,15 @@
 /// To add a figure, write a file in this folder that defines these at namespace scope.
 namespace bench {
 
-/// Prints "NAME_ms VALUE": the median wall time of one turn of `function`'s loop. By default the
-/// loop turns for as long as it takes to time it well; `turns` fixes how many times it turns, for a
-/// loop whose turns change what the next one does, such as a game's steps.
+/// Prints "NAME_ms VALUE": the median wall time of one turn of `function`'s loop, over
+/// `repetitions` calls of it. By default the loop turns for as long as it takes to time it well;
+/// `turns` fixes how many times it turns, for a loop whose turns change what the next one does,
+/// such as a game's steps, or whose setting up costs far more than a turn.
 struct Measurement {
-    Measurement(const char* name, void (*function)(benchmark::State&), int turns = 0);
+    static constexpr int kRepetitions = 5;
+
+    Measurement(const char* name, void (*function)(benchmark::State&), int turns = 0,
+                int repetitions = kRepetitions);
 };
 
 /// Prints "NAME VALUE": one measurement over another. Only ratios compare between machines.

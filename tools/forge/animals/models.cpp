@@ -11,7 +11,7 @@ namespace {
 /// What the game sets "_Offset" to on the organs of a living animal.
 constexpr float kOrganOffset = 1.5f;
 
-/// The shares of its triangles that an animal keeps where it is small on screen.
+/// The shares of its triangles that an animal's coat keeps where it is small on screen.
 constexpr std::array kLevelShares = {0.5f, 0.25f, 0.125f};
 
 /// Gives the node's one surface lighter levels. Hair and feathers, which the assembly leaves
@@ -132,10 +132,12 @@ Model BuildModel(const Creature& creature) {
     }
     if (species.horns) {
         const int holder = model.AddNode(HornHolder(species), nodes[Bone::Head]);
-        AddLevels(model, model.AddPart("Horns",
-                                       {{OnHead(creature.horns, species),
-                                         model.AddMaterial(Fleshy("Horn", paths.hornPaint))}},
-                                       holder));
+        // Horns and antlers stay whole: they are thin, and what shows of them from afar is their
+        // pale tips, whose colour even the lightest level thins out.
+        model.AddPart(
+            "Horns",
+            {{OnHead(creature.horns, species), model.AddMaterial(Fleshy("Horn", paths.hornPaint))}},
+            holder);
     }
 
     model.clips.resize(creature.acts.size());

@@ -31,7 +31,6 @@ namespace bench {
 namespace {
 
 using namespace kestrova;
-using Clock = std::chrono::steady_clock;
 
 /// A player past the tutorial, on a day whose bonus and free spin are taken, at the main menu.
 const std::string kQuietMainMenu = std::string(drive::kPastTheTutorial) + R"(set BonusCount 0
@@ -60,17 +59,6 @@ constexpr int kMenuFrames = 12;
 constexpr int kSweeps = 2;
 constexpr int kThermalSweeps = 1;
 constexpr double kSweepSeconds = 1;
-
-double Milliseconds(Clock::duration span) {
-    return std::chrono::duration<double, std::milli>(span).count();
-}
-
-double Quantile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const auto place = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(place));
-    return values[place];
-}
 
 std::vector<double> Whole(const std::vector<drive::FrameTime>& frames) {
     std::vector<double> whole;

@@ -15,10 +15,9 @@ using namespace engine;
 constexpr std::size_t kHerd = 8;
 constexpr float kLookLimit = 35;
 
-/// Loading a region takes some fifty of its frames, so each call draws a fixed number of them, and
-/// fewer calls do.
-constexpr int kViewTurns = 20;
-constexpr int kViewRepetitions = 3;
+/// How many frames of the busiest view are timed. Loading a region takes some fifty of them, so it
+/// is loaded once and its frames timed one by one.
+constexpr int kViewFrames = 60;
 
 struct View {
     std::string site;
@@ -30,7 +29,6 @@ struct View {
 struct Region {
     std::vector<std::string> sites;
     std::string animal;
-    View busiest = {};
 };
 
 SceneObject& Place(const std::string& resource) {
@@ -80,12 +78,12 @@ View FindBusiest(const Region& region) {
     return busiest;
 }
 
-void TimeBusiestView(benchmark::State& state, Region& region) {
+/// Prints NAME_ms: the median frame of the region's busiest view.
+void TimeBusiestView(const char* name, const Region& region) {
     const Engine runtime({});
     ComponentRegistry::Get().skipsUnknown = true;
     Graphics::Get().samples = 1;
-    if (region.busiest.site.empty()) region.busiest = FindBusiest(region);
-    const View& view = region.busiest;
+    const View view = FindBusiest(region);
 
     // The herd takes the places that lie most squarely in the view.
     std::vector<SceneObject*> places = LoadSite(view.site).FindChild("Nodes")->Children();
@@ -98,23 +96,25 @@ void TimeBusiestView(benchmark::State& state, Region& region) {
     AddCameraWithRifle().SetLocalPose(view.eye, FromEuler(view.angles), Vec3(1));
 
     Draw();
-    while (state.KeepRunning()) Draw();
+    std::vector<double> frames;
+    for (int frame = 0; frame < kViewFrames; ++frame) {
+        const auto start = Clock::now();
+        Draw();
+        frames.push_back(Milliseconds(Clock::now() - start));
+    }
+    ReportMilliseconds(name, Quantile(frames, 0.5));
 }
 
-Region desert{{"desert_dunes", "desert_oasis", "desert_canyon", "desert_track"}, "Animals/gemsbok"};
-Region savanna{{"savanna_river", "savanna_kopje", "savanna_plain", "savanna_track"},
-               "Animals/zebra"};
-Region forest{{"forest_lake", "forest_glade", "forest_crag", "forest_shore"}, "Animals/red_deer"};
+const Region desert{{"desert_dunes", "desert_oasis", "desert_canyon", "desert_track"},
+                    "Animals/gemsbok"};
+const Region savanna{{"savanna_river", "savanna_kopje", "savanna_plain", "savanna_track"},
+                     "Animals/zebra"};
+const Region forest{{"forest_lake", "forest_glade", "forest_crag", "forest_shore"},
+                    "Animals/red_deer"};
 
-const Measurement kDesert(
-    "desert", [](benchmark::State& state) { TimeBusiestView(state, desert); }, kViewTurns,
-    kViewRepetitions);
-const Measurement kSavanna(
-    "savanna", [](benchmark::State& state) { TimeBusiestView(state, savanna); }, kViewTurns,
-    kViewRepetitions);
-const Measurement kForest(
-    "forest", [](benchmark::State& state) { TimeBusiestView(state, forest); }, kViewTurns,
-    kViewRepetitions);
+const Survey kDesert("desert", [] { TimeBusiestView("desert", desert); });
+const Survey kSavanna("savanna", [] { TimeBusiestView("savanna", savanna); });
+const Survey kForest("forest", [] { TimeBusiestView("forest", forest); });
 const Ratio kDesertInFloors("desert_floors", "desert", "floor");
 const Ratio kSavannaInFloors("savanna_floors", "savanna", "floor");
 const Ratio kForestInFloors("forest_floors", "forest", "floor");

@@ -1,5 +1,6 @@
 // kestrova-bench [--benchmark_filter=REGEX]: prints one "name value" line for each figure.
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <regex>
@@ -65,6 +66,17 @@ void ReportRatios() {
 }
 
 }  // namespace
+
+double Milliseconds(Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double Quantile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto place = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(place));
+    return values[place];
+}
 
 void ReportMilliseconds(const std::string& name, double milliseconds) {
     Milliseconds()[name] = milliseconds;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,13 @@ struct Ratio {
 struct Survey {
     Survey(const char* name, void (*function)());
 };
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration span);
+
+/// The value below which that share of the values lie; 0 for none.
+double Quantile(std::vector<double> values, double share);
 
 /// Prints "NAME_ms VALUE", which ratios may then use.
 void ReportMilliseconds(const std::string& name, double milliseconds);

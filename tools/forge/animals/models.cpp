@@ -11,6 +11,9 @@ namespace {
 /// What the game sets "_Offset" to on the organs of a living animal.
 constexpr float kOrganOffset = 1.5f;
 
+/// How strongly the night sky lights a bird's coat.
+constexpr float kBirdSkyLight = 1;
+
 /// The shares of its triangles that an animal's coat keeps where it is small on screen.
 constexpr std::array kLevelShares = {0.5f, 0.25f, 0.125f};
 
@@ -24,6 +27,13 @@ void AddLevels(Model& model, int node) {
 
 Material Fleshy(std::string name, const std::string& texture) {
     return {std::move(name), "Custom/Animal", {{"_MainTex", texture}}};
+}
+
+/// A bird's coat by night takes light from the moonlit sky on every side.
+Material Coat(const Species& species, const std::string& texture) {
+    Material coat = Fleshy("Coat", texture);
+    if (species.wings) coat.properties["_SkyLight"] = kBirdSkyLight;
+    return coat;
 }
 
 /// Horns ride on the head as a rigid mesh.
@@ -124,7 +134,7 @@ Model BuildModel(const Creature& creature) {
         return node;
     };
 
-    AddLevels(model, addSkinned(species.name, creature.skin, Fleshy("Coat", paths.coat)));
+    AddLevels(model, addSkinned(species.name, creature.skin, Coat(species, paths.coat)));
     if (species.legs) {
         const int node = addSkinned(OrganNode(species), organs,
                                     {"Organs", "Custom/ThermalOrgan", {{"_Offset", kOrganOffset}}});

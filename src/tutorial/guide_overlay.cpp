@@ -39,6 +39,7 @@ void UIGuideManager::OnWake() {
 }
 
 void UIGuideManager::HideAll() {
+    Release();
     blackBg->SetActive(false);
     guideContent->Object().SetActive(false);
     guideCOntentFrame->Object().SetActive(false);
@@ -92,6 +93,27 @@ void UIGuideManager::SetBlackCollider(bool isEnable) {
     if (auto* collider = blackBg->GetComponent<engine::ui::HitArea>()) {
         collider->SetEnabled(isEnable);
     }
+}
+
+void UIGuideManager::Hold() {
+    auto* widget = blackBg->GetComponent<engine::ui::Widget>();
+    auto* collider = blackBg->GetComponent<engine::ui::HitArea>();
+    if (!hold_) {
+        hold_ = Mask{blackBg->IsActive(), collider && collider->IsEnabled(),
+                     widget ? widget->alpha : 1};
+    }
+    RemovePanel();
+    SetBlackAlpha(0);
+    SetBlackEnable(true);
+    SetBlackCollider(true);
+}
+
+void UIGuideManager::Release() {
+    const std::optional<Mask> before = std::exchange(hold_, std::nullopt);
+    if (!before) return;
+    if (auto* widget = blackBg->GetComponent<engine::ui::Widget>()) widget->alpha = before->alpha;
+    SetBlackCollider(before->isSwallowing);
+    SetBlackEnable(before->isShown);
 }
 
 void UIGuideManager::HightLightSprite(SceneObject& obj, int depth, bool isShowArrrow) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/anchor.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -40,6 +42,12 @@ public:
     /// Without it, touches pass the mask to the controls below.
     void SetBlackCollider(bool isEnable);
 
+    /// Lowers the lifted control and puts up a clear mask that swallows every touch, until
+    /// `Release`, so that nothing can be pressed while a lesson is still to show what may be.
+    void Hold();
+    /// Puts the mask back as it was before `Hold`; without a hold it does nothing.
+    void Release();
+
     /// Lifts `obj`, and points the finger at it if `isShowArrrow`.
     void HightLightSprite(SceneObject& obj, int depth, bool isShowArrrow);
     void AddPanel(SceneObject& control, int depth);
@@ -77,6 +85,14 @@ private:
     void PointAt(engine::ui::Anchor& anchor);
 
     Ref<SceneObject> currentHightObject;
+
+    /// What the mask was before the hold.
+    struct Mask {
+        bool isShown = false;
+        bool isSwallowing = true;
+        float alpha = 1;
+    };
+    std::optional<Mask> hold_;
 };
 
 }  // namespace kestrova

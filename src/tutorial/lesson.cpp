@@ -3,7 +3,10 @@
 namespace kestrova {
 
 void Lesson::OnStart() {
-    if (UIGuideManager::Instance()) return Begin();
+    if (UIGuideManager::Instance()) {
+        Overlay().Release();
+        return Begin();
+    }
     // Nothing could show the way on, so nothing may hold the player back.
     Log::Error("the tutorial's step {} has no overlay in this scene", Key());
     Tutor().isGuideIng = false;

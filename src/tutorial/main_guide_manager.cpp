@@ -5,6 +5,7 @@
 #include "framework/ui/ui_manager.h"
 #include "profile/player_data_manager.h"
 #include "screens/menus/top_bar.h"
+#include "tutorial/guide_overlay.h"
 #include "tutorial/steps.h"
 
 namespace kestrova {
@@ -82,6 +83,10 @@ void MainGuideManager::LetGo() {
     }
     TopBar::SetEnableEvent(true);
     isGuideIng = false;
+}
+
+void Tutorial::Hold() {
+    if (auto* overlay = UIGuideManager::Instance()) overlay->Hold();
 }
 
 }  // namespace kestrova

@@ -112,5 +112,9 @@ void EndIfAt() {
     if (IsAt<Step>()) End<Step>();
 }
 
+/// A lesson is due on the screen that is coming, and until a step starts no press may take effect:
+/// the overlay swallows every touch meanwhile.
+void Hold();
+
 }  // namespace Tutorial
 }  // namespace kestrova

@@ -1,10 +1,12 @@
 #include "animals/animal.h"
+#include "engine/ui/hit_area.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/widget.h"
 #include "framework/core/messager.h"
 #include "game_support/game_test.h"
 #include "profile/player_data_manager.h"
 #include "tutorial/guide_overlay.h"
+#include "tutorial/lesson.h"
 #include "tutorial/main_guide_manager.h"
 
 namespace kestrova {
@@ -76,6 +78,35 @@ TEST_F(TutorialTest, OneControlAtATimeStandsAboveTheMask) {
     Overlay().SetBlackAlpha(0);
     EXPECT_TRUE(Overlay().IsMaskShown());
     EXPECT_EQ(Overlay().blackBg->GetComponent<engine::ui::Widget>()->alpha, 0);
+}
+
+TEST_F(TutorialTest, AHoldTakesEveryTouchAndTheNextStepFindsTheMaskAsItWas) {
+    auto& mask = *Overlay().blackBg;
+    auto& alpha = mask.GetComponent<engine::ui::Widget>()->alpha;
+    auto& collider = *mask.GetComponent<engine::ui::HitArea>();
+    const struct {
+        bool isShown, isSwallowing;
+        float alpha;
+    } cases[] = {{false, true, 0.7f}, {true, false, Lesson::kMaskAlpha}};
+    for (const auto& before : cases) {
+        Overlay().HightLightSprite(Control("Play"), UIGuideManager::kLiftedDepth, true);
+        mask.SetActive(before.isShown);
+        collider.SetEnabled(before.isSwallowing);
+        alpha = before.alpha;
+
+        // Twice, as a screen may ask again: the second must not take the clear mask for the old.
+        Tutorial::Hold();
+        Tutorial::Hold();
+        EXPECT_TRUE(Overlay().IsMaskShown() && collider.IsEnabled());
+        EXPECT_EQ(alpha, 0);
+        EXPECT_EQ(DepthOf(Control("Play")), UIGuideManager::kLoweredDepth);
+
+        // A step that leaves the overlay alone.
+        Tutor().StartGuide<Steps::ShotNextTarget>();
+        EXPECT_EQ(Overlay().IsMaskShown(), before.isShown);
+        EXPECT_EQ(collider.IsEnabled(), before.isSwallowing);
+        EXPECT_EQ(alpha, before.alpha);
+    }
 }
 
 TEST_F(TutorialTest, AHiddenLiftedControlLetsThePlayerGo) {

@@ -712,6 +712,8 @@ void Campaign::Result() {
         }
         if (!isPointing()) throw Failure("the first result never points the way on");
     }
+    // Under its mask only the way that it lifts can be taken: Retry, after a loss.
+    if (!Profile::GetBaseGuideState() && FollowTutorial()) return;
     if (IsVisible("game_over_next_button_bk")) return Tap("game_over_next_button_bk");
     if (IsVisible("game_over_retry_button_bk")) return Tap("game_over_retry_button_bk");
     driver_.simulation.RunFrames();

@@ -79,6 +79,9 @@ void GameOverObject::Open(UIState*, const Arguments&) {
 
     if (IsWon()) GuiedJudge(hunt::Mission());
     ShowVerdict();
+    // The first lesson's last step comes once the rewards are counted, and only the way on that it
+    // lifts may be taken; Next on a lost hunt would skip the lesson with nothing paid.
+    if (!PlayerDataManager::GetBaseGuideState()) Tutorial::Hold();
 
     // This is the one place where a mission's cash is paid.
     Missions().GetReward();

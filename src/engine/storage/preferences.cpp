@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -56,6 +58,7 @@ void WriteWhole(const fs::path& path, const Preferences::Values& values) {
 
 Preferences::Preferences(fs::path folder) : folder_(std::move(folder)) {
     if (folder_.empty()) return;
+    std::signal(SIGXFSZ, SIG_IGN);
     lock_ = std::make_unique<FolderLock>(folder_);
 
     if (!IsThere(folder_ / kSave)) {

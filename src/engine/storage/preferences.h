@@ -28,7 +28,8 @@ public:
 /// The game never flushes. The frame loop commits all of a frame's writes as one transaction, so a
 /// payment and its goods are on disk together or not at all. When the disk refuses, play goes on
 /// from memory and the commit is tried again; the first refusal of a launch is an error, and any
-/// later ones are only noted.
+/// later ones are only noted. A write past the process's file-size limit fails as on a full disk,
+/// instead of ending the game.
 class Preferences : public Service<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;

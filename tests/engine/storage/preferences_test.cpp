@@ -64,8 +64,9 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
     Preferences(folder).SetInt("cash", 1);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
+    // A file-size limit stands for the full disk. Its signal would end the process, unless the
+    // preferences see to it.
     const rlimit full{0, usual.rlim_max};
-    const auto usualSignal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     {
         Preferences preferences(folder);
@@ -79,11 +80,11 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
             setrlimit(RLIMIT_FSIZE, &usual);
             for (int frame = 0; frame < 200; ++frame) preferences.EndFrame();
         }
-        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Cannot save"), "Saving works again",
-                                           HasSubstr("again ("), "Saving works again"));
-        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("playing on")));
+        EXPECT_THAT(log.lines,
+                    ElementsAre(HasSubstr("Cannot save"), "Saving works again",
+                                HasSubstr("again (the disk is full)"), "Saving works again"));
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("(the disk is full); playing on")));
     }
-    std::signal(SIGXFSZ, usualSignal);
     EXPECT_EQ(Preferences(folder).GetInt("cash"), 1001);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/event.h"
 #include "engine/core/service.h"
 
 namespace engine {
@@ -58,6 +59,13 @@ public:
     /// Only between frames. False when the changes are still unsaved.
     bool Commit();
 
+    /// Why saving fails, in the words of the game's messages; empty while it works.
+    const std::string& Refusal() const { return refusal_; }
+
+    /// Raised when saving fails after it worked, or for the first time: once for each spell of
+    /// failures, for whoever tells the player.
+    Event<> refused;
+
 private:
     void Set(std::string_view key, Value value);
     void Recover(std::string_view fault);
@@ -70,7 +78,7 @@ private:
     Values values_;
     std::set<std::string> unsaved_;
     bool mustSetAside_ = false;
-    bool isFailing_ = false;
+    std::string refusal_;
     bool hasFailed_ = false;
     int framesUntilRetry_ = 0;
 };

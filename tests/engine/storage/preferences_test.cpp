@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, ADamagedSaveIsSetAsideForTheLastGoodOne) {
     }
 }
 
-TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
+TEST_F(PreferencesTest, AFullDiskIsToldOnceForEachSpellAndTriedAgain) {
     Preferences(folder).SetInt("cash", 1);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -70,6 +70,8 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
     setrlimit(RLIMIT_FSIZE, &full);
     {
         Preferences preferences(folder);
+        std::vector<std::string> told;
+        preferences.refused.Add(this, [&] { told.push_back(preferences.Refusal()); });
         // A disk that is full from the launch on, has room again, fills and has room once more.
         for (int episode = 0; episode < 2; ++episode) {
             setrlimit(RLIMIT_FSIZE, &full);
@@ -79,7 +81,9 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
             }
             setrlimit(RLIMIT_FSIZE, &usual);
             for (int frame = 0; frame < 200; ++frame) preferences.EndFrame();
+            EXPECT_EQ(preferences.Refusal(), "");
         }
+        EXPECT_THAT(told, ElementsAre("the disk is full", "the disk is full"));
         EXPECT_THAT(log.lines,
                     ElementsAre(HasSubstr("Cannot save"), "Saving works again",
                                 HasSubstr("again (the disk is full)"), "Saving works again"));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animals/registration.h"
+#include "app/save_notice.h"
 #include "app/wiring/wiring.h"
 #include "content/assets/download_manager.h"
 #include "content/registration.h"
@@ -67,6 +68,7 @@ void StartGame(std::string scene) {
 
     // A development build reads the mouse and the keyboard for itself.
     if (!engine::System::Get().Info().isDevelopmentBuild) KeyMap::Install();
+    SaveNotice::Install();
     engine::SceneLoader::Get().Load(std::move(scene));
 }
 

@@ -7,18 +7,27 @@
 #include "app/game.h"
 #include "app/run_options.h"
 #include "desktop/desktop_host.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/platform/machine.h"
 #include "engine/platform/window_loop.h"
 
 namespace {
 
+/// A program that ./play built stands in the build folder, beside the build's settings; an
+/// installed one does not.
+bool RunsFromTheBuild() {
+    std::error_code error;
+    return std::filesystem::exists(engine::ProgramFolder().parent_path() / "CMakeCache.txt", error);
+}
+
 void RequireContent(const engine::EngineSettings& settings) {
     for (const std::filesystem::path& folder : settings.contentFolders) {
         if (std::filesystem::is_directory(folder)) continue;
+        const char* remedy = RunsFromTheBuild() ? "start it with ./play, which builds that"
+                                                : "reinstall the game, which puts it there";
         throw std::runtime_error(
-            fmt::format("the game's content is not in {}; start it with ./play, which builds that",
-                        folder.string()));
+            fmt::format("the game's content is not in {}; {}", folder.string(), remedy));
     }
 }
 

@@ -59,6 +59,20 @@ TEST_F(TablesTest, PairTablesAndTheOlderReaderKeepTheirOwnRules) {
     log.errors.clear();
 }
 
+TEST_F(LowestTierTest, OneByteOrderMarkBeforeATableIsNoPartOfIt) {
+    const std::string mark = "\xEF\xBB\xBF";
+    SetTable("Marked", mark + "LevelName,goal\na,3");
+    SetTable("Twice", mark + mark + "LevelName,goal\na,3");
+    SetTable("Regions", mark + "One\n\nTrue\n9\nd\nn\n0");
+
+    const auto rows = *DataReader::LoadImportData<LevelData>("Marked");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::tuple(rows[0].LevelName, rows[0].goal), std::tuple("a", 3));
+    // Only one is dropped: a second is text, and its column names no field.
+    EXPECT_EQ(DataReader::LoadImportData<LevelData>("Twice")->at(0).LevelName, "");
+    EXPECT_EQ(DataReader::LoadRegionResources("Regions").all.at(0).RegionName, "One");
+}
+
 TEST_F(LowestTierTest, LineTablesKeepTheirWholeBlocks) {
     SetTable("R",
              "One\n Dry, hot \nTrue\n 9 "

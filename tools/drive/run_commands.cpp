@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "app/game.h"
 #include "app/run_options.h"
 #include "drive/driver.h"
@@ -56,6 +58,20 @@ void Focus(Simulation& simulation, Words& words) {
     simulation.SetFocused(on);
 }
 
+/// A full disk, as a file-size limit of nothing: every write to a file fails from now on, until
+/// "disk free" lifts the limit again.
+void Disk(Words& words) {
+    static const rlimit usual = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
+    const bool full = words.TakeIf("full");
+    if (!full && !words.TakeIf("free")) throw Failure("say \"disk full\" or \"disk free\"");
+    const rlimit limit{full ? 0 : usual.rlim_cur, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 }  // namespace
 
 void AddRunCommands(Driver& driver) {
@@ -81,6 +97,7 @@ void AddRunCommands(Driver& driver) {
         engine::WallClock::Get().Skip(direction * words.TakeSeconds());
     });
     interpreter.AddCommand("focus", [&](Words& words) { Focus(simulation, words); });
+    interpreter.AddCommand("disk", Disk);
     interpreter.AddCommand("resize", [&](Words& words) { Resize(simulation, words); });
     interpreter.AddCommand("send", [&](Words& words) { Send(simulation, words); });
     interpreter.AddCommand("open", [&](Words& words) { Open(simulation, words); });

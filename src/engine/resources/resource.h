@@ -34,7 +34,7 @@ struct ResourceFile {
     }
 };
 
-/// A ".csv" or ".txt" file.
+/// A ".csv" or ".txt" file, without the byte-order mark that a spreadsheet may write before it.
 struct TextResource final : Resource {
     std::string text;
 };

@@ -10,9 +10,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What spreadsheets write before a text to say that it is UTF-8; it is no part of the text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::shared_ptr<TextResource> LoadText(const ResourceFile& file) {
     auto resource = std::make_shared<TextResource>();
-    resource->text = file.bytes;
+    std::string_view text = file.bytes;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    resource->text = text;
     return resource;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -56,6 +58,7 @@ void WriteWhole(const fs::path& path, const Preferences::Values& values) {
 
 Preferences::Preferences(fs::path folder) : folder_(std::move(folder)) {
     if (folder_.empty()) return;
+    std::signal(SIGXFSZ, SIG_IGN);
     lock_ = std::make_unique<FolderLock>(folder_);
 
     if (!IsThere(folder_ / kSave)) {
@@ -160,19 +163,20 @@ bool Preferences::Commit() {
         // Closing rolls back what was begun, and the next try starts clean.
         // A disk that is nearly full fails only now and then, and the player is told once.
         file_.reset();
-        if (std::exchange(isFailing_, true)) return false;
-        const std::string reason = MayWrite(save) ? error.what() : "it may not be written";
+        if (!refusal_.empty()) return false;
+        refusal_ = MayWrite(save) ? error.what() : "it may not be written";
         if (std::exchange(hasFailed_, true)) {
-            Log::Info("Cannot save to {} again ({})", save.string(), reason);
+            Log::Info("Cannot save to {} again ({})", save.string(), refusal_);
         } else {
             Log::Error(
                 "Cannot save to {} ({}); playing on, with progress kept in memory until it "
                 "can be stored",
-                save.string(), reason);
+                save.string(), refusal_);
         }
+        refused.Raise();
         return false;
     }
-    if (std::exchange(isFailing_, false)) Log::Info("Saving works again");
+    if (!std::exchange(refusal_, {}).empty()) Log::Info("Saving works again");
     unsaved_.clear();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/event.h"
 #include "engine/core/service.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ public:
 /// The game never flushes. The frame loop commits all of a frame's writes as one transaction, so a
 /// payment and its goods are on disk together or not at all. When the disk refuses, play goes on
 /// from memory and the commit is tried again; the first refusal of a launch is an error, and any
-/// later ones are only noted.
+/// later ones are only noted. A write past the process's file-size limit fails as on a full disk,
+/// instead of ending the game.
 class Preferences : public Service<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -57,6 +59,13 @@ public:
     /// Only between frames. False when the changes are still unsaved.
     bool Commit();
 
+    /// Why saving fails, in the words of the game's messages; empty while it works.
+    const std::string& Refusal() const { return refusal_; }
+
+    /// Raised when saving fails after it worked, or for the first time: once for each spell of
+    /// failures, for whoever tells the player.
+    Event<> refused;
+
 private:
     void Set(std::string_view key, Value value);
     void Recover(std::string_view fault);
@@ -69,7 +78,7 @@ private:
     Values values_;
     std::set<std::string> unsaved_;
     bool mustSetAside_ = false;
-    bool isFailing_ = false;
+    std::string refusal_;
     bool hasFailed_ = false;
     int framesUntilRetry_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/storage/value_file.h"
 
+#include <cerrno>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -11,12 +13,16 @@ using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 /// What went wrong, in the words that the game's messages use, for the failures a player meets.
-std::string Reason(sqlite3* database) {
+/// `cause` is the system's error number of the failing call.
+std::string Reason(sqlite3* database, int cause) {
     switch (sqlite3_errcode(database)) {
         case SQLITE_FULL: return "the disk is full";
         case SQLITE_READONLY:
         case SQLITE_PERM: return "it may not be written";
-        case SQLITE_IOERR: return "the disk failed to read or write it";
+        case SQLITE_IOERR:
+            // A file-size limit refuses a write as a full disk does.
+            return cause == EFBIG || cause == ENOSPC ? "the disk is full"
+                                                     : "the disk failed to read or write it";
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return "it is damaged";
         case SQLITE_CANTOPEN: return "it cannot be opened";
@@ -24,9 +30,11 @@ std::string Reason(sqlite3* database) {
     }
 }
 
+/// SQLite keeps the system's error number only for some of its failures, so it is taken from the
+/// call that has just failed.
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw ValueFile::Error(Reason(database));
+    throw ValueFile::Error(Reason(database, errno));
 }
 
 void Execute(sqlite3* database, const char* sql) {

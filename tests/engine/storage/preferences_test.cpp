@@ -60,15 +60,18 @@ TEST_F(PreferencesTest, ADamagedSaveIsSetAsideForTheLastGoodOne) {
     }
 }
 
-TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
+TEST_F(PreferencesTest, AFullDiskIsToldOnceForEachSpellAndTriedAgain) {
     Preferences(folder).SetInt("cash", 1);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
+    // A file-size limit stands for the full disk. Its signal would end the process, unless the
+    // preferences see to it.
     const rlimit full{0, usual.rlim_max};
-    const auto usualSignal = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     {
         Preferences preferences(folder);
+        std::vector<std::string> told;
+        preferences.refused.Add(this, [&] { told.push_back(preferences.Refusal()); });
         // A disk that is full from the launch on, has room again, fills and has room once more.
         for (int episode = 0; episode < 2; ++episode) {
             setrlimit(RLIMIT_FSIZE, &full);
@@ -78,12 +81,14 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTriedAgain) {
             }
             setrlimit(RLIMIT_FSIZE, &usual);
             for (int frame = 0; frame < 200; ++frame) preferences.EndFrame();
+            EXPECT_EQ(preferences.Refusal(), "");
         }
-        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Cannot save"), "Saving works again",
-                                           HasSubstr("again ("), "Saving works again"));
-        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("playing on")));
+        EXPECT_THAT(told, ElementsAre("the disk is full", "the disk is full"));
+        EXPECT_THAT(log.lines,
+                    ElementsAre(HasSubstr("Cannot save"), "Saving works again",
+                                HasSubstr("again (the disk is full)"), "Saving works again"));
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("(the disk is full); playing on")));
     }
-    std::signal(SIGXFSZ, usualSignal);
     EXPECT_EQ(Preferences(folder).GetInt("cash"), 1001);
 }
 

@@ -8,6 +8,7 @@
 #include "missions/game_manager.h"
 #include "missions/mission_texts.h"
 #include "profile/player_data_manager.h"
+#include "tutorial/guide_overlay.h"
 #include "tutorial/main_guide_manager.h"
 
 namespace kestrova {
@@ -63,6 +64,13 @@ ShowCaseBand GameInPreviewObject::FreeBand() const {
     ShowCaseBand band;
     if (const auto box = BriefingObject ? ScreenBoxOf(*BriefingObject) : std::nullopt) {
         band.bottom = box->Max().y / engine::Screen::Get().Size().y;
+    }
+    // The tutorial's text, where it shows, stands above the quarry.
+    const UIGuideManager* overlay = UIGuideManager::Instance();
+    if (overlay && overlay->guideCOntentFrame->Object().IsActive()) {
+        if (const auto box = ScreenBoxOf(*overlay->ContentObject)) {
+            band.top = std::max(band.bottom, box->y / engine::Screen::Get().Size().y);
+        }
     }
     return band;
 }

@@ -220,7 +220,7 @@ void PlayerCamera::SetDefaultDelta() {
     recoil_.Reset();
 }
 
-void PlayerCamera::StartShowCase() {
+void PlayerCamera::StartShowCase(ShowCaseBand band) {
     const ShowCase* marker = ShowCase::Instance();
     const LevelData* mission = MissionInScene();
     if (!marker || !mission) return;
@@ -235,7 +235,7 @@ void PlayerCamera::StartShowCase() {
     animal->InitGround();
 
     SetCameraState(State::StartShow);
-    swing_.emplace(*marker, *animal).Update(Object(), 0);
+    swing_.emplace(*marker, *animal, Camera(), band).Update(Object(), 0);
     night_.emplace();
 }
 

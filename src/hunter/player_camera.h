@@ -96,8 +96,9 @@ public:
     Vec3 WeaponOffset() const { return {recoil_.Offset(), 0}; }
     const Vec3& WeaponView() const { return weaponView; }
 
-    // The show-case. Starting does nothing in a scene without a `ShowCase`.
-    void StartShowCase();
+    // The show-case. Starting does nothing in a scene without a `ShowCase`. The animal is framed
+    // whole within `band`, which the screen's panels leave free.
+    void StartShowCase(ShowCaseBand band = {});
     void EndShowCase();
 
     // A charge. The first two start a turn of `time` seconds; the second's is driven by the third.

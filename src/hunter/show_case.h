@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "framework/core/singleton.h"
 
@@ -22,10 +23,20 @@ public:
     Ref<SceneObject> cameraPointTransform;
 };
 
+/// The band of the picture's height, as shares from its bottom, in which the whole animal on show
+/// must stand: the screen's panels cover what lies below or above it.
+struct ShowCaseBand {
+    float bottom = 0;
+    float top = 1;
+};
+
 /// The camera's slow swing to and fro around the animal on show.
 class ShowCaseSwing {
 public:
-    ShowCaseSwing(const ShowCase& marker, const Animal& animal);
+    /// Stands far enough back that the animal, from hooves to horn tips, stays inside the band and
+    /// the sides of `lens` through the whole swing.
+    ShowCaseSwing(const ShowCase& marker, const Animal& animal, const engine::Camera& lens,
+                  ShowCaseBand band = {});
 
     void Update(SceneObject& camera, float seconds);
 

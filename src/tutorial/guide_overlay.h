@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/ui/anchor.h"
 #include "engine/ui/label.h"
@@ -24,12 +25,17 @@ public:
     static constexpr int kLoweredDepth = 11;
 
     void OnWake() override;
+    void OnLateFrame() override;
 
     void HideAll();
 
     /// Shows the mask and a text; a `type` other than 0 gives it a short frame.
     void ShowContent(const std::string& name, Vec2 pos = Vec2(0), int type = 0);
     void SetContentPos(Vec2 pos);
+    /// Keeps the text and its frame off these, as well as off the lifted control, until the next
+    /// text: from where the step puts it, it moves to the nearest place on the screen that covers
+    /// none of them. Objects that are gone or hidden do not count.
+    void KeepClearOf(std::vector<Ref<SceneObject>> subjects);
     void HideContent();
     void HideContent(float time);
 
@@ -81,10 +87,14 @@ public:
     Ref<SceneObject> ShowGirlObject;
 
 private:
+    /// Where the text stands clear, as its frame's position in units; follows what moves.
+    void PlaceContent();
     void StopFingerMove();
     void PointAt(engine::ui::Anchor& anchor);
 
     Ref<SceneObject> currentHightObject;
+    Vec2 contentAnchor{0};
+    std::vector<Ref<SceneObject>> contentSubjects;
 
     /// What the mask was before the hold.
     struct Mask {

@@ -35,6 +35,14 @@ GameOverObject* Result() {
     return Lesson::Screen<GameOverObject>(hunt::kResult);
 }
 
+/// Keeps the result's text off its badge and the rows of the reward.
+void KeepClearOfTheReward(GameOverObject* result) {
+    if (!result) return;
+    UIGuideManager::Instance()->KeepClearOf({result->WonObject, result->LostObject,
+                                             result->UIUnlockStartObject, result->ScrolViewObject,
+                                             result->Object().Find("Sum", engine::Search::All)});
+}
+
 /// Points at a control of the hunting screen a moment later, showing it if `isShown`. The hunt
 /// goes on under the text, without the mask.
 void PointAtHud(Ref<SceneObject> GameInObject::*control, bool isShown = false) {
@@ -44,15 +52,19 @@ void PointAtHud(Ref<SceneObject> GameInObject::*control, bool isShown = false) {
     SceneObject* shown = hud ? (hud->*control).Get() : nullptr;
     if (!shown) return;
     if (isShown) shown->SetActive(true);
+    overlay.KeepClearOf({shown});
     overlay.DelayShowArrow(*shown, kFingerDelay);
 }
 
 }  // namespace
 
 void Steps::TargetShow::Begin() {
+    // At the top, over the sky: the preview frames the quarry between the text and its panel.
+    constexpr Vec2 kTop(0, 0.5f);
     Overlay().ShowContent(
         "Recently, we heard that someone is planning to take over the Gemsboks. Come on show me "
-        "your skills and bring it back.");
+        "your skills and bring it back.",
+        kTop);
     if (auto* preview = Screen<GameInPreviewObject>(hunt::kPreview)) {
         Overlay().ShowArrow(*preview->TouchEventObject);
     }
@@ -127,6 +139,7 @@ void Steps::BaseGuideSuccess::Begin() {
         "Hmm, seems like you have a hunter's potential. In Trials of Hunter, you will receive "
         "Medals. They are important passport to unlock Blasted Grasslands.");
     auto* result = Result();
+    KeepClearOfTheReward(result);
     Lift(result ? result->NextButtonParent.Get() : nullptr);
     Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
     Overlay().ShowGirl();
@@ -144,6 +157,7 @@ void Steps::BaseGuideFail::Begin() {
     Overlay().ShowContent(
         "Oh, what a shame, you've almost succeeded! Come on. Get ready for another try!");
     auto* result = Result();
+    KeepClearOfTheReward(result);
     Lift(result ? result->RetryButtonParent.Get() : nullptr);
     Overlay().SetBlackAlpha(Lesson::kMaskAlpha);
 }
@@ -201,6 +215,7 @@ void Steps::AttackGuide::Begin() {
                           Vec2(0, -0.15f), kShort);
     auto* counter = Screen<GameInAttackObject>(hunt::kCounterAttack);
     if (counter && !counter->uiAttackButtons.empty() && counter->uiAttackButtons.front()) {
+        Overlay().KeepClearOf({&counter->uiAttackButtons.front()->Object()});
         Overlay().DelayShowArrow(counter->uiAttackButtons.front()->Object(), kRingFingerDelay);
     }
     Overlay().SetBlackEnable(false);

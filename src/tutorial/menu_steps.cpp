@@ -43,6 +43,12 @@ SceneObject* StoreControl(std::string_view name) {
     return control;
 }
 
+/// The game's title on the main menu, which the welcome must leave in sight.
+Ref<SceneObject> MenuTitle() {
+    auto* menu = Lesson::Screen<UIMainMenuObject>(menu::kMain);
+    return menu ? menu->Object().Find("Logo", engine::Search::All) : nullptr;
+}
+
 bool IsRifleInUse() {
     const WeaponTableData* gear = DataManager::GetWeaponTableData(Profile::GetCurrentUseWeapon());
     return gear && gear->BaseData().weaponType == WeaponData::WeaponType::Rifle;
@@ -54,6 +60,7 @@ void Steps::WaitStart::Begin() {
     Overlay().ShowContent(
         "Welcome to tutorial! Are you ready for your kestrova? You need constant improve on your "
         "abilities to hunt more scarce animals!");
+    Overlay().KeepClearOf({MenuTitle()});
     Lift(PlayButton());
     Overlay().ShowGirl();
 }
@@ -73,6 +80,7 @@ void Steps::WaitStart::Finish() {
 
 void Steps::SecondStart::Begin() {
     Overlay().ShowContent("Welcome back to Tutorial, let us continue your journey of kestrova.");
+    Overlay().KeepClearOf({MenuTitle()});
     Lift(PlayButton());
 }
 
@@ -84,6 +92,11 @@ void Steps::SecondShowMission::Begin() {
     Overlay().ShowContent(
         "It is time to test what you have learnt. You will complete a task on your own!");
     auto* missions = Screen<UIMainMissionObject>(menu::kMissions);
+    // The campaign's card, with the player's progress on it, stays in sight.
+    if (missions) {
+        Overlay().KeepClearOf({missions->Object().Find("main_mission_change_region_mode_one_bk",
+                                                       engine::Search::All)});
+    }
     Lift(missions ? missions->NextButtonParent.Get() : nullptr);
 }
 
@@ -209,6 +222,7 @@ void Steps::SelectBountyHuntingTips::Begin() {
     // puts it across.
     SceneObject* slot = missions ? missions->Object().Find(kBountySlot) : nullptr;
     Overlay().ShowArrow(slot ? Vec2(Overlay().PlaceOf(*slot).x, kSlotOne.y) : kSlotOne);
+    if (slot) Overlay().KeepClearOf({slot});
     if (missions) {
         uiMainMissionObject = &missions->Object();
         missions->NextButtonParent->SetActive(false);

@@ -1,4 +1,8 @@
+#include <set>
+
+#include "engine/core/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
 #include "framework/core/math_util.h"
 #include "hunter/hunter_test.h"
@@ -163,6 +167,55 @@ TEST_F(CameraRig, TheShowCaseKeepsTheWholeAnimalInThePictureThroughItsIdles) {
         const float bottom = Rig().Camera().WorldToViewport({centre.x, model.min.y, centre.z}).y;
         EXPECT_LT(top, 1) << "at " << step * 0.25f << " s";
         EXPECT_GT(bottom, 0) << "at " << step * 0.25f << " s";
+    }
+}
+
+TEST_F(CameraRig, TheShowCaseFramesEveryGroundQuarryWholeAboveThePanelAtEverySize) {
+    // The preview's objective panel covers the bottom fifth of the screen.
+    const ShowCaseBand band{0.2f, 1};
+    std::set<std::string> species;
+    for (const LevelData& level : DataManager::GetLevelDataList()) {
+        if (level.animType != AnimalData::AnimalType::Bird) species.insert(level.target);
+    }
+    ASSERT_GT(species.size(), 10u);
+
+    for (const auto& [width, height] : {std::pair(800, 480), {1280, 720}, {1920, 1080}}) {
+        engine::Screen::Get().Resize(width, height);
+        for (const std::string& target : species) {
+            mission.level.target = target;
+            Ref<SceneObject> marker =
+                &Build(R"({position: [0, 0, 30], rotation: [0, 130, 0], ShowCase: ,
+                      children: [{name: Eye, position: [-3.83, 0, 3.21]}]})");
+            Rig().StartShowCase(band);
+            const auto shown = std::ranges::find_if(
+                Animal::ALL(), [](const Animal* animal) { return animal->Object().IsActive(); });
+            ASSERT_NE(shown, Animal::ALL().end()) << target;
+            const Animal& animal = **shown;
+
+            // From the middle of the swing to one side and on to the other.
+            for (int step = 1; step <= 12; ++step) {
+                RunSeconds(1.5);
+                // Where the posed mesh, vertex by vertex, is seen.
+                engine::Bounds seen;
+                std::vector<Vec3> points;
+                for (const auto* skin :
+                     animal.Object().GetComponentsInChildren<engine::SkinnedRenderer>()) {
+                    skin->Skin(points);
+                    for (const Vec3& point : points) {
+                        seen.Add(Rig().Camera().WorldToViewport(point));
+                    }
+                }
+                ASSERT_FALSE(seen.IsEmpty()) << target;
+                const std::string where =
+                    fmt::format("{} at {}x{}, {} s", target, width, height, step * 1.5);
+                EXPECT_GT(seen.min.y, band.bottom) << where;
+                EXPECT_LT(seen.max.y, band.top) << where;
+                EXPECT_GT(seen.min.x, 0) << where;
+                EXPECT_LT(seen.max.x, 1) << where;
+            }
+            Rig().EndShowCase();
+            marker->DestroyNow();
+        }
     }
 }
 

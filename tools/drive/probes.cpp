@@ -37,6 +37,11 @@ void AddProbes(Driver& driver) {
     interpreter.AddProbe("visible", {Probe::Kind::Flag, "NAME", ReadVisible});
     interpreter.AddListProbe("text", VisibleTexts);
     interpreter.AddListProbe("tree", DescribeTree);
+    interpreter.AddProbe("covers", {Probe::Kind::List, "NAME", Overlapping});
+    interpreter.AddProbe("inside",
+                         {Probe::Kind::Flag, "NAME", [](const std::string& name) {
+                              return std::vector<std::string>{IsInside(name) ? "yes" : "no"};
+                          }});
     interpreter.AddListProbe("host", [&] { return records.hostCalls; });
     interpreter.AddListProbe("log", [&] { return records.log; });
     interpreter.AddListProbe("sound", [&] { return records.sounds; });

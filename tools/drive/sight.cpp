@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/placement.h"
+#include "engine/ui/rects.h"
 #include "engine/ui/touch_router.h"
 
 namespace drive {
@@ -122,6 +123,41 @@ std::vector<Vec2> LiveControls() {
         if (hit && &hit->Object() == seen.object) centers.push_back(seen.rect.Center());
     }
     return centers;
+}
+
+std::vector<std::string> Overlapping(std::string_view name) {
+    const std::vector<Sighting> all = SightAll(name);
+    if (all.empty()) throw Failure("there is no active object \"{}\" in view", name);
+    const Sighting& mine = all.back();
+    const std::string own = mine.object->Path() + "/";
+    const auto isApart = [&](const Sighting& seen) {
+        const std::string path = seen.object->Path() + "/";
+        return seen.isShown && !path.starts_with(own) && !own.starts_with(path) &&
+               engine::ui::HasArea(engine::ui::Intersection(seen.rect, mine.rect));
+    };
+
+    std::vector<std::string> lines;
+    std::map<const SceneObject*, bool> isInterface;
+    for (const Sighting& seen : engine::ui::SurveyScreen()) {
+        isInterface[seen.object] = true;
+        if (isApart(seen)) lines.push_back(seen.object->Path());
+    }
+    for (SceneObject* object : ActiveObjects()) {
+        if (isInterface.contains(object)) continue;
+        if (const auto seen = SightInWorld(*object); seen && isApart(*seen)) {
+            lines.push_back(object->Path());
+        }
+    }
+    return lines;
+}
+
+bool IsInside(std::string_view name) {
+    const std::vector<Sighting> all = SightAll(name);
+    if (all.empty()) return false;
+    const engine::Rect screen{0, 0, engine::Screen::Get().Size().x, engine::Screen::Get().Size().y};
+    const engine::Rect& rect = all.back().rect;
+    return rect.x >= screen.x && rect.y >= screen.y && rect.Max().x <= screen.Max().x &&
+           rect.Max().y <= screen.Max().y;
 }
 
 std::vector<std::string> DescribeTree() {

@@ -22,6 +22,13 @@ std::vector<std::string> VisibleTexts();
 /// The centre of each control that a tap there would reach.
 std::vector<engine::Vec2> LiveControls();
 
+/// The paths of the objects that show where the frontmost `name` does, in the world or the
+/// interface, but for those above or below it. Throws a `Failure` when there is no such object.
+std::vector<std::string> Overlapping(std::string_view name);
+
+/// Whether all of the frontmost `name` lies on the screen.
+bool IsInside(std::string_view name);
+
 /// A line for each active object, indented by depth, with its rectangle from the top left.
 std::vector<std::string> DescribeTree();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "hunter/show_case.h"
 #include "screens/hunt/hunt_context.h"
 
 namespace kestrova {
@@ -21,9 +22,13 @@ public:
     /// Where the tutorial points its finger.
     Ref<SceneObject> TouchEventObject;
 
+    /// The objective's panel, over which the camera shows the quarry; may be null.
+    Ref<SceneObject> BriefingObject;
+
 private:
     void Open(UIState* previous, const Arguments& objects) override;
     void ShowObjectInfo() const;
+    ShowCaseBand FreeBand() const;
     void ClickStart();
     void StartHunt();
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/rects.h"
 #include "engine/ui/root.h"
 #include "engine/ui/touch_router.h"
@@ -28,6 +29,9 @@ constexpr float kFramingSeconds = 0.6f;
 constexpr float kFocusSeconds = 1;
 constexpr engine::Easing kEasing = engine::Easing::OutQuad;
 constexpr float kLongestTapPixels = 20;
+
+/// What a frame keeps clear inside each of its edges, as a share of its size.
+constexpr float kFrameMargin = 0.03f;
 
 void MoveCamera(const Vec3& position, float seconds) {
     const Camera* camera = Camera::Main();
@@ -57,18 +61,51 @@ std::optional<Rect> PlaceOnScreen(const SceneObject& widget) {
     return Rect::FromCorners(pixels.Min() / half - 1.0f, pixels.Max() / half - 1.0f);
 }
 
-/// Where the camera sees `model` in the middle of `place` and inside it, no nearer than from `eye`.
-Vec3 EyeThatFits(const engine::Bounds& model, const Rect& place, const Camera& camera,
+/// What the model draws, its parts and all, in the world's axes.
+engine::Bounds DrawnBounds(SceneObject& model) {
+    engine::Bounds box;
+    for (const auto* renderer : model.GetComponentsInChildren<engine::Renderer>()) {
+        if (renderer->IsEnabled()) box.Add(renderer->WorldBounds());
+    }
+    return box;
+}
+
+/// Where the camera sees every one of `boxes` inside `place` and the lot of them in its middle, no
+/// nearer than from `eye`.
+Vec3 EyeThatFits(const std::vector<engine::Bounds>& boxes, const Rect& place, const Camera& camera,
                  const Vec3& eye) {
+    engine::Bounds all;
+    for (const engine::Bounds& box : boxes) all.Add(box);
+    if (all.IsEmpty()) return eye;
+
     const Quat rotation = engine::FromEuler(cameraAngel);
     const Quat toView = glm::conjugate(rotation);
     const float slope = std::tan(camera.fieldOfView * engine::kDegreesToRadians / 2);
-    const Vec2 slopes(slope * camera.Aspect(), slope);
+    const Rect inset = Rect::FromCorners(place.Min() + place.Size() * kFrameMargin,
+                                         place.Max() - place.Size() * kFrameMargin);
+    const Vec2 low = inset.Min() * Vec2(slope * camera.Aspect(), slope);
+    const Vec2 high = inset.Max() * Vec2(slope * camera.Aspect(), slope);
 
-    const Vec2 needed =
-        Vec2(model.Transformed(glm::mat4_cast(toView)).Size()) / (place.Size() * slopes);
-    const float depth = std::max({(toView * (model.Center() - eye)).z, needed.x, needed.y});
-    return model.Center() - rotation * Vec3(place.Center() * slopes * depth, depth);
+    // With the camera at `pivot` + rotation * (shift, -distance), a corner at `seen` in the
+    // camera's axes from the pivot shows at (seen.xy - shift) / (seen.z + distance), which must lie
+    // between `low` and `high`. `farthest` and `nearest` bound the shift from either side.
+    const Vec3 pivot = all.Center();
+    Vec2 farthest(std::numeric_limits<float>::lowest());
+    Vec2 nearest(std::numeric_limits<float>::max());
+    float distance = (toView * (pivot - eye)).z;
+    for (const engine::Bounds& box : boxes) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::bvec3 isFar(corner & 1, corner & 2, corner & 4);
+            const Vec3 seen = toView * (glm::mix(box.min, box.max, isFar) - pivot);
+            farthest = glm::max(farthest, Vec2(seen) - high * seen.z);
+            nearest = glm::min(nearest, Vec2(seen) - low * seen.z);
+            distance = std::max(distance, camera.nearPlane - seen.z);
+        }
+    }
+    const Vec2 needed = (farthest - nearest) / (high - low);
+    distance = std::max({distance, needed.x, needed.y});
+    const Vec2 shift = (farthest + nearest - (high + low) * distance) / 2.0f;
+    return pivot + rotation * Vec3(shift, -distance);
 }
 
 bool HitsModel(const Vec2& pixel) {
@@ -94,8 +131,9 @@ void UIShowWeaponModel::Describe(Description<UIShowWeaponModel>& type) {
 void UIShowWeaponModel::CreateWeapon(const WeaponTableData& weaponTableData, const Vec3& position,
                                      const Vec3& angle, float scale, bool isPlay) {
     Build(weaponTableData, position, angle, scale);
-    AdjustCameraPosition(weaponLookDir, position, stage.Get());
+    // The parts go on first, so that the framing measures the model with them.
     UpdatePart(CurrentShowWeaponName(), isPlay);
+    AdjustCameraPosition(weaponLookDir, position, stage.Get(), {});
 }
 
 void UIShowWeaponModel::OnlyCreateWeapon(const WeaponTableData& weaponTableData,
@@ -193,16 +231,30 @@ void UIShowWeaponModel::StopCameraTween() {
     if (const Camera* camera = Camera::Main()) tween::Stop(camera->Object());
 }
 
+std::vector<engine::Bounds> UIShowWeaponModel::DrawnBoxes(const std::vector<Vec3>& poses) {
+    SceneObject& model = *mCurrentShowWeapon;
+    if (poses.empty()) return {DrawnBounds(model)};
+
+    const Quat standing = model.LocalRotation();
+    std::vector<engine::Bounds> boxes;
+    for (const Vec3& pose : poses) {
+        model.SetLocalEulerAngles(pose);
+        boxes.push_back(DrawnBounds(model));
+    }
+    model.SetLocalRotation(standing);
+    return boxes;
+}
+
 void UIShowWeaponModel::AdjustCameraPosition(const Vec3& direction, const Vec3& position,
-                                             const SceneObject* onStage) {
+                                             const SceneObject* onStage,
+                                             const std::vector<Vec3>& poses) {
     Vec3 eye = position + direction;
-    if (const auto* collider =
-            mCurrentShowWeapon ? mCurrentShowWeapon->GetComponent<engine::Collider>() : nullptr) {
+    if (mCurrentShowWeapon && mCurrentShowWeapon->GetComponent<engine::Collider>()) {
         eye -= Closeness(GetWeaponLen(*mCurrentShowWeapon)) * engine::Normalized(direction);
 
         const std::optional<Rect> place = onStage ? PlaceOnScreen(*onStage) : std::nullopt;
         if (const Camera* camera = Camera::Main(); camera && place) {
-            eye = EyeThatFits(collider->WorldBounds(), *place, *camera, eye);
+            eye = EyeThatFits(DrawnBoxes(poses), *place, *camera, eye);
         }
         currentAdjust = position + direction - eye;
     }
@@ -210,7 +262,8 @@ void UIShowWeaponModel::AdjustCameraPosition(const Vec3& direction, const Vec3& 
 }
 
 void UIShowWeaponModel::MoveModel(const Vec3& position, const Vec3& angles,
-                                  const Vec3& lookDirection, const SceneObject* onStage) {
+                                  const Vec3& lookDirection, const SceneObject* onStage,
+                                  const std::vector<Vec3>& poses) {
     if (!mCurrentShowWeapon) return;
     SceneObject& model = *mCurrentShowWeapon;
 
@@ -218,7 +271,7 @@ void UIShowWeaponModel::MoveModel(const Vec3& position, const Vec3& angles,
     const Vec3 from = model.LocalPosition();
     const Quat turned = model.LocalRotation();
     model.SetLocalPose(position, engine::FromEuler(angles), model.LocalScale());
-    AdjustCameraPosition(lookDirection, position, onStage);
+    AdjustCameraPosition(lookDirection, position, onStage, poses);
     model.SetLocalPose(from, turned, model.LocalScale());
 
     tween::MoveTo(model, position, kFramingSeconds, kEasing);
@@ -233,18 +286,19 @@ void UIShowWeaponModel::SetSmooth(LookWeaponState state) {
 void UIShowWeaponModel::InitSmoothFinger(const Vec3& pos, const Vec3& angels) {
     currentState = LookWeaponState::SHOW_STATE;
     orbit_ = ModelOrbit(angels);
-    MoveModel(pos, angels, showWeaponLookDir, nullptr);
+    MoveModel(pos, angels, showWeaponLookDir, lookStage.Get(), ModelOrbit::Reach(angels));
 }
 
 void UIShowWeaponModel::StopSmooth(const Vec3& pos, const Vec3& angels) {
     currentState = LookWeaponState::WAIT_STATE;
-    MoveModel(pos, angels, weaponLookDir, stage.Get());
+    MoveModel(pos, angels, weaponLookDir, stage.Get(), {});
 }
 
 void UIShowWeaponModel::Release() {
     OnSmoothStart = nullptr;
     OnSmoothEnd = nullptr;
     stage = nullptr;
+    lookStage = nullptr;
     StopCameraTween();
 }
 

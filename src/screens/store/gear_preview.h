@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/data/weapon_table_data.h"
 #include "engine/input/input.h"
@@ -66,6 +67,9 @@ public:
     /// there is one, framing centres the model on it and backs off until it fits.
     Ref<SceneObject> stage;
 
+    /// The same for a closer look, which fits the model in it however the player turns it.
+    Ref<SceneObject> lookStage;
+
     float smoothOrbitSpeed = 10;
 
 private:
@@ -75,11 +79,16 @@ private:
     /// Null for a kind without one.
     SceneObject* FocusOf(int type) const;
 
-    /// For the model at `position`, turned as it is now. `onStage` may be null.
+    /// For the model at `position`, turned as it is now, or in turn to each of `poses` when there
+    /// are any. `onStage` may be null.
     void AdjustCameraPosition(const Vec3& direction, const Vec3& position,
-                              const SceneObject* onStage);
+                              const SceneObject* onStage, const std::vector<Vec3>& poses);
     void MoveModel(const Vec3& position, const Vec3& angles, const Vec3& lookDirection,
-                   const SceneObject* onStage);
+                   const SceneObject* onStage, const std::vector<Vec3>& poses);
+
+    /// What the model draws, in the world, as it stands or in each of `poses` (its own Euler
+    /// angles). There must be a model.
+    std::vector<engine::Bounds> DrawnBoxes(const std::vector<Vec3>& poses);
     void Click3DEvent(bool isReturn);
 
     const WeaponTableData* mWeaponTableData = nullptr;

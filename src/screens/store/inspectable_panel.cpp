@@ -14,6 +14,7 @@ void InspectablePanel::Describe(Description<InspectablePanel>& type) {
         .Field("ContainerAlpha", &InspectablePanel::ContainerAlpha)
         .Field("ContainerSystem", &InspectablePanel::ContainerSystem)
         .Field("stage", &InspectablePanel::stage)
+        .Field("lookStage", &InspectablePanel::lookStage)
         .Field("weaponPosition", &InspectablePanel::weaponPosition)
         .Field("weaponAngel", &InspectablePanel::weaponAngel)
         .Field("showWeaponPosition", &InspectablePanel::showWeaponPosition)
@@ -27,6 +28,7 @@ void InspectablePanel::Open(UIState*, const Arguments&) {
 
     UIShowWeaponModel& preview = *UIShowWeaponModel::Instance();
     preview.stage = stage;
+    preview.lookStage = lookStage;
     preview.SetSmooth(UIShowWeaponModel::LookWeaponState::WAIT_STATE);
     preview.OnSmoothStart = [this] { ClickShowWeapon(); };
     preview.OnSmoothEnd = [this] { StopShowWeapon(); };

@@ -25,6 +25,9 @@ public:
     /// The area that the layout keeps clear for the model.
     Ref<SceneObject> stage;
 
+    /// The area that the model keeps to during the look, however it is turned; may be null.
+    Ref<SceneObject> lookStage;
+
     /// The model's pose at rest, and during the look.
     Vec3 weaponPosition{1.934f, 1.0478f, 3.2f};
     Vec3 weaponAngel{0};

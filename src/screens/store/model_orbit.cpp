@@ -12,6 +12,9 @@ namespace {
 constexpr float kDegreesPerPixel = 0.5f;
 constexpr float kPitchRange = 25;
 
+/// Between the poses that stand for the whole turn, in degrees.
+constexpr float kReachStep = 7.5f;
+
 }  // namespace
 
 void ModelOrbit::Turn(SceneObject& model, float speed) {
@@ -25,6 +28,18 @@ void ModelOrbit::Turn(SceneObject& model, float speed) {
     angles_.x = engine::LerpAngle(angles_.x, targetPitch, step);
     angles_.y = engine::Lerp(angles_.y, targetYaw, step);
     model.SetLocalEulerAngles(angles_);
+}
+
+std::vector<Vec3> ModelOrbit::Reach(const Vec3& angles) {
+    const int rows = static_cast<int>(std::ceil(2 * kPitchRange / kReachStep));
+    std::vector<Vec3> poses;
+    for (int row = 0; row <= rows; ++row) {
+        const float pitch = -kPitchRange + 2 * kPitchRange * static_cast<float>(row) / rows;
+        for (float yaw = 0; yaw < 360; yaw += kReachStep) {
+            poses.push_back(angles + Vec3(pitch, yaw, 0));
+        }
+    }
+    return poses;
 }
 
 void ModelOrbit::Follow(const engine::Touch& touch, const SceneObject& model) {

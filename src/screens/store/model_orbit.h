@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "framework/core/vocabulary.h"
@@ -19,6 +20,10 @@ public:
 
     /// Once a frame. The model closes `speed` times the rest of the way in a second.
     void Turn(SceneObject& model, float speed);
+
+    /// Poses close enough together to measure the model by, all the way round from `angles` and
+    /// as far up and down as the orbit lets it go.
+    static std::vector<Vec3> Reach(const Vec3& angles);
 
 private:
     void Follow(const engine::Touch& touch, const SceneObject& model);

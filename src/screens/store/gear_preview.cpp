@@ -70,43 +70,59 @@ engine::Bounds DrawnBounds(SceneObject& model) {
     return box;
 }
 
-/// Where the camera sees every one of `boxes` inside `place` and the lot of them in its middle, no
-/// nearer than from `eye`.
-Vec3 EyeThatFits(const std::vector<engine::Bounds>& boxes, const Rect& place, const Camera& camera,
-                 const Vec3& eye) {
+}  // namespace
+
+/// The camera's places, turned as framing turns it, that see every one of `boxes` inside `place`,
+/// no nearer than from `eye`. Without boxes, only `eye` itself.
+UIShowWeaponModel::Fit UIShowWeaponModel::Fit::Of(const std::vector<engine::Bounds>& boxes,
+                                                  const Rect& place, const Camera& camera,
+                                                  const Vec3& eye) {
     engine::Bounds all;
     for (const engine::Bounds& box : boxes) all.Add(box);
-    if (all.IsEmpty()) return eye;
+    Fit fit;
+    fit.pivot = all.IsEmpty() ? eye : all.Center();
+    if (all.IsEmpty()) return fit;
 
-    const Quat rotation = engine::FromEuler(cameraAngel);
-    const Quat toView = glm::conjugate(rotation);
+    const Quat toView = glm::conjugate(engine::FromEuler(cameraAngel));
     const float slope = std::tan(camera.fieldOfView * engine::kDegreesToRadians / 2);
     const Rect inset = Rect::FromCorners(place.Min() + place.Size() * kFrameMargin,
                                          place.Max() - place.Size() * kFrameMargin);
     const Vec2 low = inset.Min() * Vec2(slope * camera.Aspect(), slope);
     const Vec2 high = inset.Max() * Vec2(slope * camera.Aspect(), slope);
 
-    // With the camera at `pivot` + rotation * (shift, -distance), a corner at `seen` in the
+    // With the camera at the pivot + rotation * (shift, -distance), a corner at `seen` in the
     // camera's axes from the pivot shows at (seen.xy - shift) / (seen.z + distance), which must lie
     // between `low` and `high`. `farthest` and `nearest` bound the shift from either side.
-    const Vec3 pivot = all.Center();
     Vec2 farthest(std::numeric_limits<float>::lowest());
     Vec2 nearest(std::numeric_limits<float>::max());
-    float distance = (toView * (pivot - eye)).z;
+    float distance = (toView * (fit.pivot - eye)).z;
     for (const engine::Bounds& box : boxes) {
         for (int corner = 0; corner < 8; ++corner) {
             const glm::bvec3 isFar(corner & 1, corner & 2, corner & 4);
-            const Vec3 seen = toView * (glm::mix(box.min, box.max, isFar) - pivot);
+            const Vec3 seen = toView * (glm::mix(box.min, box.max, isFar) - fit.pivot);
             farthest = glm::max(farthest, Vec2(seen) - high * seen.z);
             nearest = glm::min(nearest, Vec2(seen) - low * seen.z);
             distance = std::max(distance, camera.nearPlane - seen.z);
         }
     }
     const Vec2 needed = (farthest - nearest) / (high - low);
-    distance = std::max({distance, needed.x, needed.y});
-    const Vec2 shift = (farthest + nearest - (high + low) * distance) / 2.0f;
+    fit.distance = std::max({distance, needed.x, needed.y});
+    fit.lowest = farthest - high * fit.distance;
+    fit.highest = nearest - low * fit.distance;
+    return fit;
+}
+
+Vec3 UIShowWeaponModel::Fit::Middle() const {
+    return pivot + engine::FromEuler(cameraAngel) * Vec3((lowest + highest) / 2.0f, -distance);
+}
+
+Vec3 UIShowWeaponModel::Fit::Nearest(const Vec3& eye) const {
+    const Quat rotation = engine::FromEuler(cameraAngel);
+    const Vec2 shift = glm::clamp(Vec2(glm::conjugate(rotation) * (eye - pivot)), lowest, highest);
     return pivot + rotation * Vec3(shift, -distance);
 }
+
+namespace {
 
 bool HitsModel(const Vec2& pixel) {
     const Camera* camera = Camera::Main();
@@ -224,6 +240,8 @@ void UIShowWeaponModel::MoveWeaponPartPosition(int type) {
     if (const SceneObject* focus = FocusOf(type)) {
         eye += focus->Position() - mCurrentShowWeapon->Position();
     }
+    // Looking at a part keeps the whole model in its frame, nearer that part's side.
+    if (fit_) eye = fit_->Nearest(eye);
     MoveCamera(eye, kFocusSeconds);
 }
 
@@ -254,7 +272,10 @@ void UIShowWeaponModel::AdjustCameraPosition(const Vec3& direction, const Vec3& 
 
         const std::optional<Rect> place = onStage ? PlaceOnScreen(*onStage) : std::nullopt;
         if (const Camera* camera = Camera::Main(); camera && place) {
-            eye = EyeThatFits(DrawnBoxes(poses), *place, *camera, eye);
+            fit_ = Fit::Of(DrawnBoxes(poses), *place, *camera, eye);
+            eye = fit_->Middle();
+        } else {
+            fit_.reset();
         }
         currentAdjust = position + direction - eye;
     }

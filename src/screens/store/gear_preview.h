@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "content/data/weapon_table_data.h"
+#include "engine/core/geometry.h"
 #include "engine/input/input.h"
 #include "framework/core/singleton.h"
 #include "screens/store/model_orbit.h"
 #include "screens/store/visible_part.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace kestrova {
 
@@ -73,6 +78,24 @@ public:
     float smoothOrbitSpeed = 10;
 
 private:
+    /// Where the camera may stand to see the model inside its frame: at `distance` before `pivot`,
+    /// shifted across its view by `lowest` to `highest`.
+    struct Fit {
+        static Fit Of(const std::vector<engine::Bounds>& boxes, const engine::Rect& place,
+                      const engine::Camera& camera, const Vec3& eye);
+
+        /// With the model in the middle of its frame.
+        Vec3 Middle() const;
+
+        /// The place that comes closest to `eye`, at the same distance.
+        Vec3 Nearest(const Vec3& eye) const;
+
+        Vec3 pivot{0};
+        float distance = 0;
+        Vec2 lowest{0};
+        Vec2 highest{0};
+    };
+
     void Build(const WeaponTableData& table, const Vec3& position, const Vec3& angle, float scale);
     void UpdateWeaponPartTransfrom();
 
@@ -97,6 +120,9 @@ private:
 
     /// What the last framing took off the camera's usual offset.
     Vec3 currentAdjust{0};
+
+    /// The last framing's places for the camera, when it had a frame.
+    std::optional<Fit> fit_;
 
     VisiblePart muzzle_{WeaponData::WeaponDataType::QualityUpgrade, {0, 0, 0.2f}};
     VisiblePart magazine_{WeaponData::WeaponDataType::CapacityUpgrade, {0, -0.2f, 0}};

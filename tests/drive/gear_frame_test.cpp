@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "content/assets/weapon_factory.h"
 #include "content/data/data_manager.h"
 #include "drive/driver.h"
 #include "engine/render/camera.h"
@@ -111,8 +110,11 @@ struct Slot {
 
 // Every model that the tables list, on each screen that shows it, stays inside the box that the
 // screen keeps clear for it: in the store's list and in its closer look, however the player turns
-// it there, on the upgrade bench and on the loadout, at the smallest, the usual and a large size.
-TEST(GearFrames, EveryModelStaysInsideItsFrameOnEveryScreenAtEverySize) {
+// it there, on the upgrade bench and on the loadout. A process runs one game, so each size is a
+// test of its own.
+class GearFrames : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(GearFrames, EveryModelStaysInsideItsFrameOnEveryScreen) {
     const Slot slots[] = {
         {GearSlot::Weapon,
          {Type::Rifle, Type::Shotgun, Type::AssaultRifles, Type::Pistol},
@@ -138,72 +140,76 @@ TEST(GearFrames, EveryModelStaysInsideItsFrameOnEveryScreenAtEverySize) {
         "rifle_button_bk", "shotgun_button_bk", "assaultRifle_button_bk", "pistols_button_bk",
         "tvg_button_bk",   "orv_button_bk",     "special_button_bk"};
 
-    for (const auto& [width, height] : {std::pair(800, 480), {1280, 720}, {1920, 1080}}) {
-        Options options;
-        options.engine.width = width;
-        options.engine.height = height;
-        Driver driver(options);
-        Interpreter& script = driver.interpreter;
-        Play(script, std::string(kPastTheTutorial) + kQuietMenu);
-        const std::string size = fmt::format(" at {}x{}", width, height);
+    const auto [width, height] = GetParam();
+    Options options;
+    options.engine.width = width;
+    options.engine.height = height;
+    Driver driver(options);
+    Interpreter& script = driver.interpreter;
+    Play(script, std::string(kPastTheTutorial) + kQuietMenu);
+    const std::string size = fmt::format(" at {}x{}", width, height);
 
-        // The store, class by class and item by item, at rest and in a closer look.
-        Play(script, "tap main_menu_store_button_bk\nuntil screen UIStoreIndexMenu\n");
-        int inStore = 0;
-        for (const char* button : classes) {
-            Play(script, fmt::format("tap {}\nuntil screen UIStore\n", button));
-            auto* store = engine::Scene::Get().FindComponent<kestrova::UIStoreObject>();
-            ASSERT_TRUE(store) << button;
-            for (int item = 0; store->Object().Find(fmt::format("WeaponStoreItem{}", item));
-                 ++item) {
-                store->FinishSelect(item);
-                Play(script, "wait 1\n");
-                UIShowWeaponModel& preview = *UIShowWeaponModel::Instance();
-                const std::string where = preview.CurrentShowWeaponName() + size;
-                ++inStore;
-                ExpectInside("Stage", {}, "in the store, " + where);
+    // The store, class by class and item by item, at rest and in a closer look.
+    Play(script, "tap main_menu_store_button_bk\nuntil screen UIStoreIndexMenu\n");
+    int inStore = 0;
+    for (const char* button : classes) {
+        Play(script, fmt::format("tap {}\nuntil screen UIStore\n", button));
+        auto* store = engine::Scene::Get().FindComponent<kestrova::UIStoreObject>();
+        ASSERT_TRUE(store) << button;
+        for (int item = 0; store->Object().Find(fmt::format("WeaponStoreItem{}", item)); ++item) {
+            store->FinishSelect(item);
+            Play(script, "wait 1\n");
+            UIShowWeaponModel& preview = *UIShowWeaponModel::Instance();
+            const std::string where = preview.CurrentShowWeaponName() + size;
+            ++inStore;
+            ExpectInside("Stage", {}, "in the store, " + where);
 
-                preview.OnSmoothStart();
-                Play(script, "wait 1\n");
-                ExpectInside("LookStage", TurnsFrom(store->showWeaponAngel),
-                             "in a closer look, " + where);
-                Play(script, "key back\nwait 1\n");
-            }
-            Play(script, "key back\nuntil screen UIStoreIndexMenu\n");
+            preview.OnSmoothStart();
+            Play(script, "wait 1\n");
+            ExpectInside("LookStage", TurnsFrom(store->showWeaponAngel),
+                         "in a closer look, " + where);
+            Play(script, "key back\nwait 1\n");
         }
-        EXPECT_GT(inStore, 15) << size;
-        Play(script, "key back\nuntil screen UIMainMenu\n");
+        Play(script, "key back\nuntil screen UIStoreIndexMenu\n");
+    }
+    EXPECT_GT(inStore, 15) << size;
+    Play(script, "key back\nuntil screen UIMainMenu\n");
 
-        // The loadout and the bench, with each piece of gear in use in turn.
-        Play(script,
-             "tap main_menu_play_button_bk\nuntil screen UIMainMission\nwait 0.5\n"
-             "tap main_mission_next_button_bk\nuntil screen UIChosseWeapon\nwait 0.5\n");
-        for (const Slot& slot : slots) {
-            for (const Type type : slot.types) {
-                for (const std::string& name : kestrova::DataManager::GetWeaponNameList(type)) {
-                    OwnedGear::GrantGear(name);
-                    slot.equip(name);
-                    const std::string where = name + size;
-                    Play(script, fmt::format("tap {}\nwait 1\n", slot.tab));
-                    ASSERT_EQ(UIShowWeaponModel::Instance()->CurrentShowWeaponName(), name);
-                    ExpectInside("Stage", {}, "on the loadout, " + where);
+    // The loadout and the bench, with each piece of gear in use in turn.
+    Play(script,
+         "tap main_menu_play_button_bk\nuntil screen UIMainMission\nwait 0.5\n"
+         "tap main_mission_next_button_bk\nuntil screen UIChosseWeapon\nwait 0.5\n");
+    for (const Slot& slot : slots) {
+        for (const Type type : slot.types) {
+            for (const std::string& name : kestrova::DataManager::GetWeaponNameList(type)) {
+                OwnedGear::GrantGear(name);
+                slot.equip(name);
+                const std::string where = name + size;
+                Play(script, fmt::format("tap {}\nwait 1\n", slot.tab));
+                ASSERT_EQ(UIShowWeaponModel::Instance()->CurrentShowWeaponName(), name);
+                ExpectInside("Stage", {}, "on the loadout, " + where);
 
-                    Play(script,
-                         "tap choose_weapon_upgrade_button_bk\nuntil screen UIWeaponUpgrade\n"
-                         "wait 1\n");
-                    if (slot.benchButton) {
-                        Play(script, fmt::format("tap {}\nwait 1\n", slot.benchButton));
-                    }
-                    ASSERT_EQ(UIShowWeaponModel::Instance()->CurrentShowWeaponName(), name);
-                    ExpectInside("Stage", {}, "on the bench, " + where);
-                    Play(script, "key back\nuntil screen UIChosseWeapon\n");
+                Play(script,
+                     "tap choose_weapon_upgrade_button_bk\nuntil screen UIWeaponUpgrade\n"
+                     "wait 1\n");
+                if (slot.benchButton) {
+                    Play(script, fmt::format("tap {}\nwait 1\n", slot.benchButton));
                 }
+                ASSERT_EQ(UIShowWeaponModel::Instance()->CurrentShowWeaponName(), name);
+                ExpectInside("Stage", {}, "on the bench, " + where);
+                Play(script, "key back\nuntil screen UIChosseWeapon\n");
             }
         }
-        // The factory outlives the game, and must not keep its models for the next launch.
-        kestrova::WeaponFactroy::Instance().Unload(true);
     }
 }
+
+// The smallest, the usual and a large size.
+INSTANTIATE_TEST_SUITE_P(Sizes, GearFrames,
+                         testing::Values(std::pair(800, 480), std::pair(1280, 720),
+                                         std::pair(1920, 1080)),
+                         [](const auto& size) {
+                             return fmt::format("{}x{}", size.param.first, size.param.second);
+                         });
 
 }  // namespace
 }  // namespace drive

@@ -48,6 +48,10 @@ std::optional<Fingerprint> CameraPass::View() const {
             followed = material->AddTo(print) && followed;
         }
         for (const Mat4& bone : draw.skin) print.Add(bone);
+        if (const Renderer* renderer = item.renderer) {
+            print.Add(renderer->Object().Layer(), renderer->lightmapTiling);
+            if (renderer->lightmap) followed = renderer->lightmap->AddTo(print) && followed;
+        }
         if (!item.projector) continue;
         print.Add(item.projector->WorldToProjector());
         for (const Bounds& shaft : item.projector->Shafts()) print.Add(shaft);

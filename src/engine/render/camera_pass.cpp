@@ -18,14 +18,49 @@ CameraPass::CameraPass(gl::Device& device, const Camera& camera, const Environme
     values_.SetMatrix("uWorldToView", camera.WorldToView());
     values_.SetVector("uEye", Vec4(camera.Object().Position(), 1));
     values_.SetFloat("uTime", static_cast<float>(Time::Get().Now()));
-}
 
-void CameraPass::Run() {
     CollectRenderers();
     if (!camera_.replacementShader) CollectProjectors();
     if (camera_.clear == Camera::Clear::Sky) CollectSky();
     Sort();
+}
 
+std::optional<Fingerprint> CameraPass::View() const {
+    Fingerprint print;
+    print.Add(worldToClip_, camera_.clear, camera_.background, camera_.replacementShader,
+              camera_.replacementTag);
+    const Environment& air = environment_;
+    print.Add(air.ambient, air.groundTint, air.fog, air.fogDensity, air.fogColor, air.fogSunColor,
+              air.lightmaps);
+    for (const Light* light : Light::Live()) {
+        print.Add(light->IsRunning(), light->Object().LocalToWorld(), light->kind, light->color,
+                  light->intensity, light->range, light->cullingMask);
+    }
+    bool followed = Shader::Globals().AddTo(print);
+    for (const Item& item : items_) {
+        const Draw& draw = item.draw;
+        print.Add(item.renderer, item.projector, draw.mesh, draw.submesh, draw.level, draw.material,
+                  draw.toWorld, draw.order, draw.scissor, draw.texture);
+        if (draw.mesh) print.Add(draw.mesh->Revision());
+        if (draw.texture) followed = draw.texture->AddTo(print) && followed;
+        if (const Material* material = draw.material) {
+            print.Add(material->shader, material->queue, material->cull, material->depthWrite);
+            followed = material->AddTo(print) && followed;
+        }
+        for (const Mat4& bone : draw.skin) print.Add(bone);
+        if (const Renderer* renderer = item.renderer) {
+            print.Add(renderer->Object().Layer(), renderer->lightmapTiling);
+            if (renderer->lightmap) followed = renderer->lightmap->AddTo(print) && followed;
+        }
+        if (!item.projector) continue;
+        print.Add(item.projector->WorldToProjector());
+        for (const Bounds& shaft : item.projector->Shafts()) print.Add(shaft);
+    }
+    if (!followed) return std::nullopt;
+    return print;
+}
+
+void CameraPass::Run() {
     if (camera_.clear == Camera::Clear::Depth) {
         device_.Clear(std::nullopt);
     } else if (camera_.clear != Camera::Clear::Nothing) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/core/fingerprint.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/projector.h"
@@ -9,13 +11,19 @@
 
 namespace engine {
 
-/// Draws what one camera sees into the device's present target. It lives for one such drawing.
+/// Draws what one camera sees into the device's present target. It lives for one such drawing,
+/// and gathers what is to be drawn as it is made.
 class CameraPass {
 public:
     CameraPass(gl::Device& device, const Camera& camera, const Environment& environment,
                const Mesh& skyDome);
 
     void Run();
+
+    /// Of what the camera sees: what is drawn, where, with what and in which light, and from where.
+    /// Motion that the shaders make from the clock is left out. None where the camera draws a
+    /// render texture, which may have changed unseen.
+    std::optional<Fingerprint> View() const;
 
 private:
     /// A renderer's draw, or a projector's, or with neither the sky.

@@ -126,9 +126,18 @@ void Graphics::DrawFrame(RenderTexture& screen) {
 void Graphics::DrawCamera(const Camera& camera, RenderTexture& target) {
     std::vector<ImageEffect*> effects = camera.Object().GetComponents<ImageEffect>();
     std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsRunning(); });
+    CameraPass pass(Device(), camera, environment, skyDome_);
     if (effects.empty()) {
         Device().SetTarget(target);
-        return CameraPass(Device(), camera, environment, skyDome_).Run();
+        return pass.Run();
+    }
+
+    ImageEffect& first = *effects.front();
+    if (first.KeepsResult() && ClearsColor(camera) && !camera.keepsDepth) {
+        const std::optional<Fingerprint> view = pass.View();
+        Fingerprint print = view.value_or(Fingerprint());
+        const bool seen = !first.view_.Update(print.Add(target.Width(), target.Height())) && view;
+        if (seen && effects.size() == 1 && first.RenderAgain(target)) return;
     }
 
     // Effects need a picture that they can read, so the camera draws aside.
@@ -141,7 +150,7 @@ void Graphics::DrawCamera(const Camera& camera, RenderTexture& target) {
         Device().Clear(std::nullopt);
         target.GetLayout().isWindow ? Device().CopyFromWindow() : Blit(target, *picture);
     }
-    CameraPass(Device(), camera, environment, skyDome_).Run();
+    pass.Run();
     Shader::Globals().SetTexture("_CameraDepth", picture->DepthTexture());
 
     for (ImageEffect* effect : std::span(effects).first(effects.size() - 1)) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/fingerprint.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/component.h"
@@ -14,6 +15,24 @@ class ImageEffect : public Component {
 public:
     /// Must fill `destination`, with `Graphics::Blit`. It may be the window, so it cannot be read.
     virtual void Render(const RenderTexture& source, RenderTexture& destination) = 0;
+
+    /// An effect that may keep what it made says so. Where it is a camera's only effect, and the
+    /// camera clears its picture and sees what it saw when it last drew (`CameraPass::View`), the
+    /// camera then does not draw, and `RenderAgain` takes the place of `Render`.
+    virtual bool KeepsResult() const { return false; }
+
+    /// Fills `destination` with what it kept, and answers whether it had something to give; if
+    /// not, the camera draws after all.
+    virtual bool RenderAgain(RenderTexture& destination) {
+        (void)destination;
+        return false;
+    }
+
+private:
+    friend class Graphics;
+
+    /// What the camera saw when this effect was last given its picture.
+    Fingerprint view_;
 };
 
 /// Lets earlier frames linger.

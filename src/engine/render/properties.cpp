@@ -68,6 +68,17 @@ void Properties::Merge(const Properties& other) {
     for (const Entry& entry : other.entries_) Set(entry.name, entry.value);
 }
 
+bool Properties::AddTo(Fingerprint& print) const {
+    bool followed = true;
+    for (const Entry& entry : entries_) {
+        print.Add(entry.name);
+        std::visit([&](const auto& value) { print.Add(value); }, entry.value);
+        const auto* texture = std::get_if<std::shared_ptr<Texture>>(&entry.value);
+        if (texture && *texture) followed = (*texture)->AddTo(print) && followed;
+    }
+    return followed;
+}
+
 void Properties::Read(const DataNode& map) {
     for (const auto& [name, node] : map.Entries()) Set(name, ReadValue(node));
 }

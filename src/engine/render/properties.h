@@ -53,6 +53,10 @@ public:
     /// Null when it has not been set.
     const Value* Find(PropertyName name) const;
 
+    /// Adds every value to `print`, a texture as `Texture::AddTo` does. Answers false where a
+    /// value is a render texture.
+    bool AddTo(Fingerprint& print) const;
+
     /// Adds a map's entries: a number, a list of up to four, a colour such as "#F3EBD6", or a
     /// texture by its path or plain name.
     void Read(const DataNode& map);

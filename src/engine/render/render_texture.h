@@ -32,6 +32,11 @@ public:
 
     const Layout& GetLayout() const { return layout_; }
 
+    bool AddTo(Fingerprint& print) const override {
+        Texture::AddTo(print);
+        return false;
+    }
+
     /// Null unless the depth is `Readable`.
     const std::shared_ptr<RenderTexture>& DepthTexture() const { return depthTexture_; }
 

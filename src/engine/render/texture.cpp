@@ -71,6 +71,11 @@ const Image& Texture::Pixels() const {
     return *image_;
 }
 
+bool Texture::AddTo(Fingerprint& print) const {
+    print.Add(this, revision_, sampling.filter, sampling.wrap, sampling.mips);
+    return true;
+}
+
 Image& Texture::EditPixels() {
     if (!image_) image_ = Unpack();
     ++revision_;

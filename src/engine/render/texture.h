@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/description.h"
+#include "engine/core/fingerprint.h"
 #include "engine/core/ref.h"
 #include "engine/render/image.h"
 #include "engine/resources/resources.h"
@@ -62,6 +63,10 @@ public:
 
     /// Counts changes to the pixels.
     int Revision() const { return revision_; }
+
+    /// Adds itself, its revision and its sampling to `print`. Answers false for a render texture,
+    /// whose pixels no revision follows.
+    virtual bool AddTo(Fingerprint& print) const;
 
     Sampling sampling;
 

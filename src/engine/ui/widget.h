@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/fingerprint.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/fingerprint.h"
 #include "engine/ui/shape.h"
 #include "engine/ui/side.h"
 

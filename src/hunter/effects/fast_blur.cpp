@@ -14,8 +14,10 @@ constexpr float kLeastSpread = 0.5f;
 constexpr float kMostSpread = 6;
 
 /// Draws `source` into a smaller picture and has `blur` work on that, with a spare of its size.
+/// Answers the blurred picture.
 template <class Blur>
-void BlurInTurns(const RenderTexture& source, RenderTexture& destination, int halvings, Blur blur) {
+std::shared_ptr<RenderTexture> BlurInTurns(const RenderTexture& source, RenderTexture& destination,
+                                           int halvings, Blur blur) {
     Graphics& graphics = Graphics::Get();
     const int width = std::max(source.GetLayout().width >> halvings, 1);
     const int height = std::max(source.GetLayout().height >> halvings, 1);
@@ -25,6 +27,7 @@ void BlurInTurns(const RenderTexture& source, RenderTexture& destination, int ha
     graphics.Blit(source, *picture);
     blur(picture, spare);
     graphics.Blit(*picture, destination);
+    return picture;
 }
 
 }  // namespace
@@ -40,9 +43,25 @@ void FastBlur::OnStart() {
     if (!blurShader) SetEnabled(false);
 }
 
+void FastBlur::OnDisable() {
+    kept_ = {};
+}
+
+engine::Fingerprint FastBlur::Settings(const RenderTexture& source) const {
+    return engine::Fingerprint().Add(source.Width(), source.Height(), downsample, blurSize,
+                                     blurIterations, blurShader);
+}
+
+bool FastBlur::RenderAgain(RenderTexture& destination) {
+    if (!kept_.picture || kept_.settings.Update(Settings(destination))) return false;
+    Graphics::Get().Blit(*kept_.picture, destination);
+    return true;
+}
+
 void FastBlur::Render(const RenderTexture& source, RenderTexture& destination) {
     engine::Material blurMaterial(blurShader);
-    BlurInTurns(source, destination, downsample, [&](auto& picture, auto& spare) {
+    kept_.settings = Settings(source);
+    kept_.picture = BlurInTurns(source, destination, downsample, [&](auto& picture, auto& spare) {
         for (int turn = 0; blurShader && turn < blurIterations; ++turn) {
             blurMaterial.SetFloat("_Parameter",
                                   std::ldexp(blurSize, -downsample) + static_cast<float>(turn));

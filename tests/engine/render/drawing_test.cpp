@@ -334,6 +334,83 @@ TEST_F(Drawing, MotionBlurKeepsAShareOfEarlierFramesUntilSwitchedOff) {
     EXPECT_THAT(Middle(), LooksLike(kGreen));
 }
 
+/// Keeps a copy of each picture that it is given, and counts them.
+struct KeepingEffect final : ImageEffect {
+    void Render(const RenderTexture& source, RenderTexture& destination) override {
+        ++pictures;
+        kept = Graphics::Get().Temporary(source.Width(), source.Height());
+        Graphics::Get().Blit(source, *kept);
+        Graphics::Get().Blit(*kept, destination);
+    }
+
+    bool KeepsResult() const override { return true; }
+
+    bool RenderAgain(RenderTexture& destination) override {
+        if (kept) Graphics::Get().Blit(*kept, destination);
+        return kept != nullptr;
+    }
+
+    std::shared_ptr<RenderTexture> kept;
+    int pictures = 0;
+};
+
+TEST_F(Drawing, AKeptPictureServesUntilWhatTheCameraSeesChanges) {
+    MeshRenderer& quad = AddQuad(kRed, 5);
+    auto texture = std::make_shared<Texture>("Dot", Image(1, 1, kWhite), Sampling{.mips = false});
+    quad.SharedMaterial()->SetMainTexture(texture);
+    camera.background = kBlue;
+    auto& effect = camera.Object().AddComponent<KeepingEffect>();
+    Capture();
+
+    MeshRenderer* nearer = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Color middle;
+        bool drawn;
+    } cases[] = {
+        {"nothing", [] {}, kRed, false},
+        {"the renderer moves aside",
+         [&] {
+             quad.Object().SetLocalPosition({1.5f, 0, 5});
+         },
+         kBlue, true},
+        {"the camera follows",
+         [&] {
+             camera.Object().SetLocalPosition({1.5f, 0, 0});
+         },
+         kRed, true},
+        {"the material's colour", [&] { quad.SharedMaterial()->SetColor(kMainColor, kWhite); },
+         kWhite, true},
+        {"the texture's pixels", [&] { texture->EditPixels().At(0, 0) = Pixel::From(kGreen); },
+         kGreen, true},
+        {"the mesh", [&] { quad.mesh->Edit().colors.assign(4, kBlack); }, kBlack, true},
+        {"a renderer comes in front",
+         [&] {
+             nearer = &AddQuad(kGreen, 1);
+             nearer->Object().SetLocalPosition({1.5f, 0, 1});
+         },
+         kGreen, true},
+        {"it goes", [&] { nearer->SetEnabled(false); }, kBlack, true},
+        {"the renderer is switched off", [&] { quad.SetEnabled(false); }, kBlue, true},
+        {"the background", [&] { camera.background = kWhite; }, kWhite, true},
+        {"nothing again", [] {}, kWhite, false},
+    };
+    for (const auto& [change, make, middle, drawn] : cases) {
+        const int pictures = effect.pictures;
+        make();
+        EXPECT_THAT(Middle(), LooksLike(middle)) << change;
+        EXPECT_EQ(effect.pictures - pictures, drawn ? 1 : 0) << change;
+    }
+
+    // A larger target of the same shape takes a picture of its own.
+    const int pictures = effect.pictures;
+    Screen::Get().Resize(2 * kSide, 2 * kSide);
+    Capture();
+    EXPECT_EQ(effect.pictures, pictures + 1);
+    EXPECT_EQ(picture.Width(), 2 * kSide);
+}
+
 TEST_F(Drawing, AReplacementShaderReadsEachMaterialAndMatchesByTag) {
     AddQuad(kRed.WithAlpha(0.5f), 2, "Unlit/Transparent");
     AddQuad(kGreen, 3, "Diffuse");

@@ -172,6 +172,20 @@ TEST_F(EffectsTest, BothBlursSoftenAnEdgeAndLeaveTheRestAlone) {
     EXPECT_GT(RedAt(Graphics::Get().Capture(), horizon), 0.1f);
 }
 
+TEST_F(EffectsTest, TheFastBlurIsKeptWhileTheViewHoldsAndRedoneForNewSettings) {
+    auto& fast = world->Find("Rig")->AddComponent<FastBlur>();
+    fast.blurShader = engine::Shader::Find("Hidden/FastBlur");
+    const Vec3 horizon(0, 2.5f, 300);
+    const float blurred = RedAt(Graphics::Get().Capture(), horizon);
+    const int draws = Graphics::Get().Counts().draws;
+
+    EXPECT_EQ(RedAt(Graphics::Get().Capture(), horizon), blurred);
+    EXPECT_LT(Graphics::Get().Counts().draws, draws);
+    fast.blurSize *= 2;
+    EXPECT_NE(RedAt(Graphics::Get().Capture(), horizon), blurred);
+    EXPECT_EQ(Graphics::Get().Counts().draws, draws);
+}
+
 TEST_P(EffectsOnEachTier, SceneryIsFittedToTheDevice) {
     Graphics::Get().environment.fog = true;
     Build(R"(

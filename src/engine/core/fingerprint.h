@@ -8,10 +8,11 @@
 #include <string_view>
 #include <type_traits>
 
-namespace engine::ui {
+namespace engine {
 
-/// A hash of whatever a cached result was made from. It lets widgets keep plain public fields,
-/// which code, files and clips all write, and still rebuild only when one of them has changed.
+/// A hash of whatever a cached result was made from. It lets widgets and cameras keep plain public
+/// fields, which code, files and clips all write, and still rebuild only when one of them has
+/// changed.
 ///
 /// Plain values are taken byte by byte, so they must be free of padding.
 class Fingerprint {
@@ -59,4 +60,4 @@ private:
     std::uint64_t hash_ = 0;
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -18,6 +18,7 @@ CameraPass::CameraPass(gl::Device& device, const Camera& camera, const Environme
     values_.SetMatrix("uWorldToView", camera.WorldToView());
     values_.SetVector("uEye", Vec4(camera.Object().Position(), 1));
     values_.SetFloat("uTime", static_cast<float>(Time::Get().Now()));
+    values_.SetFloat("uMagnified", ViewCuller(camera).IsMagnified() ? 1 : 0);
 
     CollectRenderers();
     if (!camera_.replacementShader) CollectProjectors();

@@ -29,6 +29,9 @@ public:
         return glm::distance(eye_, point) * remoteness_;
     }
 
+    /// True when the view is narrower than a 50 degree one, or orthographic.
+    bool IsMagnified() const { return remoteness_ < 1; }
+
 private:
     bool IsInRange(const Renderer& renderer, const Bounds& bounds) const;
 

@@ -430,6 +430,31 @@ TEST_F(Drawing, AUniformTakesTheMaterialThenTheGlobalThenTheDefault) {
     EXPECT_THAT(Middle(), LooksLike(kBlue));
 }
 
+TEST_F(Drawing, OnlyAViewNarrowerThanThePlainOneTurnsOnItsMagnifiedSwitch) {
+    AddFile("Shaders/Zoom.shader.yaml", R"(switches: [uMagnified]
+vertex: "void main() { gl_Position = ToClip(WorldPosition()); }"
+fragment: |
+  void main() {
+  #ifdef uMagnified_ON
+      outColor = vec4(0.0, 1.0, 0.0, 1.0);
+  #else
+      outColor = vec4(1.0, 0.0, 0.0, 1.0);
+  #endif
+  })");
+    AddQuad(kWhite, 2, "Zoom");
+    EXPECT_THAT(Middle(), LooksLike(kGreen)) << "orthographic";
+
+    camera.orthographic = false;
+    const struct {
+        float fieldOfView;
+        Color seen;
+    } cases[] = {{70, kRed}, {50, kRed}, {49, kGreen}, {7, kGreen}};
+    for (const auto& [fieldOfView, seen] : cases) {
+        camera.fieldOfView = fieldOfView;
+        EXPECT_THAT(Middle(), LooksLike(seen)) << fieldOfView;
+    }
+}
+
 TEST_F(Drawing, AShaderThatDoesNotCompileIsReportedOnceAndDrawsNothing) {
     AddFile("Shaders/Broken.shader.yaml", "passes:" + BlitPass("nonsense"));
     AddQuad(kRed, 2, "Broken");

@@ -1,5 +1,6 @@
 #include "engine/render/camera_pass.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/core/time.h"
@@ -62,12 +63,56 @@ std::optional<Fingerprint> CameraPass::View() const {
 }
 
 void CameraPass::Run() {
+    Clear();
+    DrawItems();
+}
+
+void CameraPass::Clear() const {
     if (camera_.clear == Camera::Clear::Depth) {
         device_.Clear(std::nullopt);
     } else if (camera_.clear != Camera::Clear::Nothing) {
         device_.Clear(camera_.background);
     }
+}
 
+const Shader& CameraPass::ShaderOf(const Item& item) const {
+    if (item.projector) return *item.projector->material->shader;
+    if (item.renderer && camera_.replacementShader) return *camera_.replacementShader;
+    return *item.draw.material->shader;
+}
+
+void CameraPass::KeepDepthsWithin(float nearest, float farthest) {
+    // In clip space, so that the GL's own range stays as it is: z becomes z * (far - near) + w *
+    // (near + far - 1), which takes -w..w to the share.
+    for (int column = 0; column < 4; ++column) {
+        Vec4& values = worldToClip_[column];
+        values.z = values.z * (farthest - nearest) + values.w * (nearest + farthest - 1);
+    }
+}
+
+bool CameraPass::TestsDepthThroughout() const {
+    return std::ranges::all_of(items_, [this](const Item& item) {
+        return std::ranges::all_of(ShaderOf(item).Passes(), [](const ShaderPass& pass) {
+            const DepthTest test = pass.state.depthTest;
+            return test == DepthTest::LessEqual || test == DepthTest::Less ||
+                   test == DepthTest::Equal;
+        });
+    });
+}
+
+bool CameraPass::IsAllSolid() const {
+    return std::ranges::all_of(items_, [this](const Item& item) {
+        // A projector falls only on the solid surfaces drawn before it by the same camera.
+        if (item.projector) return true;
+        if (!item.renderer || item.queue >= queue::kDecal) return false;
+        return std::ranges::all_of(ShaderOf(item).Passes(), [&](const ShaderPass& pass) {
+            return pass.state.blend == Blend::Off && pass.state.colorWrite &&
+                   item.draw.material->depthWrite.value_or(pass.state.depthWrite);
+        });
+    });
+}
+
+void CameraPass::DrawItems() {
     for (const Item& item : items_) {
         if (item.renderer) lighting_.Choose(*item.renderer, item.bounds);
         if (item.projector) {

@@ -18,7 +18,20 @@ public:
     CameraPass(gl::Device& device, const Camera& camera, const Environment& environment,
                const Mesh& skyDome);
 
+    /// Clears as the camera says, then draws.
     void Run();
+    void Clear() const;
+    void DrawItems();
+
+    /// Whether everything it draws is solid, written in colour and depth without blending, or
+    /// falls on what is.
+    bool IsAllSolid() const;
+
+    /// Whether everything it draws is hidden by what is nearer in the depth buffer.
+    bool TestsDepthThroughout() const;
+
+    /// Spreads its depths over only that share of the depth buffer's range, near to far.
+    void KeepDepthsWithin(float nearest, float farthest);
 
     /// Of what the camera sees: what is drawn, where, with what and in which light, and from where.
     /// Motion that the shaders make from the clock is left out. None where the camera draws a
@@ -43,6 +56,9 @@ private:
     void Project(const Projector& projector);
     void DrawReplaced(const Draw& draw);
     void DrawPasses(const Draw& draw, std::span<const std::uint32_t> choice = {});
+
+    /// The passes that draw it: the replacement's, if any, else its material's.
+    const Shader& ShaderOf(const Item& item) const;
 
     gl::Device& device_;
     const Camera& camera_;

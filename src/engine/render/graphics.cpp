@@ -41,6 +41,15 @@ bool ClearsColor(const Camera& camera) {
     return camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color;
 }
 
+/// Of the depth buffer's range, the nearest share, which a camera drawn over another takes.
+constexpr float kNearShare = 1.0f / 64;
+
+std::vector<ImageEffect*> RunningEffects(const Camera& camera) {
+    std::vector<ImageEffect*> effects = camera.Object().GetComponents<ImageEffect>();
+    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsRunning(); });
+    return effects;
+}
+
 /// Cameras that draw into textures come first, so that the others find those up to date.
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cameras = Camera::Live();
@@ -118,14 +127,52 @@ void Graphics::DrawFrame(RenderTexture& screen) {
         Device().SetTarget(screen);
         Device().Clear(kBlack);
     }
-    for (const Camera* camera : cameras)
-        DrawCamera(*camera, camera->target ? *camera->target : screen);
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+        const Camera& camera = *cameras[index];
+        RenderTexture& target = camera.target ? *camera.target : screen;
+        if (IsPair(std::span(cameras).subspan(index))) {
+            DrawPair(camera, *cameras[++index], target);
+        } else {
+            DrawCamera(camera, target);
+        }
+    }
     if (overlay) DrawOverlay(screen);
 }
 
+bool Graphics::IsPair(std::span<Camera* const> cameras) {
+    if (cameras.size() < 2) return false;
+    const Camera& below = *cameras[0];
+    const Camera& above = *cameras[1];
+    // A camera after them that keeps the depth would find it changed.
+    const bool keepsDepth = cameras.size() > 2 && cameras[2]->target == below.target &&
+                            cameras[2]->clear == Camera::Clear::Nothing;
+    return above.target == below.target && above.clear == Camera::Clear::Depth &&
+           ClearsColor(below) && !keepsDepth && RunningEffects(above).empty() &&
+           RunningEffects(below).empty();
+}
+
+void Graphics::DrawPair(const Camera& below, const Camera& above, RenderTexture& target) {
+    CameraPass back(Device(), below, environment, skyDome_);
+    CameraPass front(Device(), above, environment, skyDome_);
+    Device().SetTarget(target);
+    if (!front.IsAllSolid() || !back.TestsDepthThroughout()) {
+        back.Run();
+        return front.Run();
+    }
+
+    // Solid surfaces above hide whatever is below them. Drawn first, in the nearest share of the
+    // depth range, they leave the camera below to fail the depth test there before its pixels are
+    // shaded; it finds the depth cleared everywhere else, as the camera above does, so the picture
+    // comes out as if each were drawn in turn.
+    back.Clear();
+    front.KeepDepthsWithin(0, kNearShare);
+    front.DrawItems();
+    back.KeepDepthsWithin(kNearShare, 1);
+    back.DrawItems();
+}
+
 void Graphics::DrawCamera(const Camera& camera, RenderTexture& target) {
-    std::vector<ImageEffect*> effects = camera.Object().GetComponents<ImageEffect>();
-    std::erase_if(effects, [](const ImageEffect* effect) { return !effect->IsRunning(); });
+    std::vector<ImageEffect*> effects = RunningEffects(camera);
     CameraPass pass(Device(), camera, environment, skyDome_);
     if (effects.empty()) {
         Device().SetTarget(target);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/event.h"
 #include "engine/core/service.h"
@@ -83,6 +84,11 @@ private:
     int Samples();
     void DrawFrame(RenderTexture& screen);
     void DrawCamera(const Camera& camera, RenderTexture& target);
+
+    /// Whether the first two of `cameras` draw into one target, the second over the first as it
+    /// is, so that `DrawPair` may draw them together.
+    static bool IsPair(std::span<Camera* const> cameras);
+    void DrawPair(const Camera& below, const Camera& above, RenderTexture& target);
     void DrawOverlay(RenderTexture& screen);
     void EndFrame();
     void Blit(const Texture& source, RenderTexture& destination, const Material& material, int pass,

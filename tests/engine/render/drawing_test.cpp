@@ -200,6 +200,34 @@ TEST_F(Drawing, ALaterCameraDrawsItsLayersOverClearedDepth) {
     }
 }
 
+TEST_F(Drawing, ACameraOverAnotherHidesItWhereSolidWhateverTheirDepths) {
+    // Below: red, nearer than anything above, under half-clear white.
+    AddQuad(kRed, 1);
+    AddQuad(kWhite.WithAlpha(0.5f), 0.5f, "Unlit/Transparent");
+    Camera& weapon = AddCamera();
+    weapon.clear = Camera::Clear::Depth;
+    weapon.depth = 1;
+    weapon.cullingMask = {13};
+    camera.cullingMask = ~weapon.cullingMask;
+    // Above: solid green over the left half.
+    MeshRenderer& solid = AddQuad(kGreen, 500);
+    solid.Object().SetLocalPose({-0.5f, 0, 500}, Quat(), Vec3(1, 2, 1));
+    solid.Object().SetLayer(13);
+
+    const auto expect = [&](const Color& right, const char* what) {
+        Capture();
+        EXPECT_THAT(At(0.25f, 0.5f), LooksLike(kGreen)) << what;
+        EXPECT_THAT(At(0.75f, 0.5f), LooksLike(right)) << what;
+    };
+    expect({1, 0.5f, 0.5f}, "solid above");
+    // Drawn whatever the depth, it would cover the green if drawn after it.
+    AddQuad(kBlue, 2, "Unlit/Transparent Colored");
+    expect({0.5f, 0.5f, 1}, "drawn whatever the depth below");
+    // Blended over the view below, as a camera drawn after it.
+    AddQuad(kBlue.WithAlpha(0.5f), 600, "Unlit/Transparent").Object().SetLayer(13);
+    expect({0.25f, 0.25f, 1}, "blended above");
+}
+
 TEST_F(Drawing, WhatCannotBeSeenIsNotSubmitted) {
     camera.orthographic = false;
     camera.fieldOfView = 50;

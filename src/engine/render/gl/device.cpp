@@ -68,7 +68,12 @@ struct Device::State {
     }
 
     void LeaveTarget() {
-        if (target) targets.Of(*target).Resolve(*target);
+        if (!target) return;
+        targets.Of(*target).Resolve(*target);
+        // A software GL makes the first draw that samples a picture drawn this frame wait for
+        // every draw sent before it, and the frame's heaviest work has been sent by then. Finished
+        // as it is left, the picture waits only for its own draws.
+        if (isSoftware && !target->GetLayout().isWindow) glFinish();
         target = nullptr;
         unflushedIndices = 0;
     }

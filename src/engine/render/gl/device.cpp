@@ -1,5 +1,6 @@
 #include "engine/render/gl/device.h"
 
+#include <deque>
 #include <map>
 
 #include "engine/core/log.h"
@@ -13,6 +14,10 @@ namespace {
 /// A software GL works on vertices in the calling thread and leaves its other threads idle until a
 /// flush hands them triangles to fill. Flushing this often keeps both kinds busy.
 constexpr std::size_t kIndicesPerFlush = std::size_t{3} * 8000;
+
+/// How many flushed batches may wait to be filled. A software GL keeps the memory of as many as ever
+/// waited at once, and once 64 have, it fills only one at a time for good.
+constexpr std::size_t kMostBatchesWaiting = 4;
 
 /// A shader's compiled passes.
 struct Programs {
@@ -65,6 +70,17 @@ struct Device::State {
         if (!isSoftware || unflushedIndices < kIndicesPerFlush) return;
         glFlush();
         unflushedIndices = 0;
+        batches.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        if (batches.size() <= kMostBatchesWaiting) return;
+        glClientWaitSync(batches.front(), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(batches.front());
+        batches.pop_front();
+    }
+
+    void Finish() {
+        glFinish();
+        for (GLsync batch : batches) glDeleteSync(batch);
+        batches.clear();
     }
 
     void LeaveTarget() {
@@ -73,7 +89,7 @@ struct Device::State {
         // A software GL makes the first draw that samples a picture drawn this frame wait for
         // every draw sent before it, and the frame's heaviest work has been sent by then. Finished
         // as it is left, the picture waits only for its own draws.
-        if (isSoftware && !target->GetLayout().isWindow) glFinish();
+        if (isSoftware && !target->GetLayout().isWindow) Finish();
         target = nullptr;
         unflushedIndices = 0;
     }
@@ -85,6 +101,7 @@ struct Device::State {
     Ref<const RenderTexture> target;
     DrawCounts counts;
     std::size_t unflushedIndices = 0;
+    std::deque<GLsync> batches;
     bool isSoftware = IsSoftwareRenderer();
 };
 
@@ -93,7 +110,9 @@ Device::Device() : state_(std::make_unique<State>()) {
     glDisable(GL_DITHER);
 }
 
-Device::~Device() = default;
+Device::~Device() {
+    for (GLsync batch : state_->batches) glDeleteSync(batch);
+}
 
 bool Device::IsSoftware() const {
     return state_->isSoftware;
@@ -164,7 +183,7 @@ Image Device::Read(const RenderTexture& source) {
 
 void Device::Finish() {
     state_->LeaveTarget();
-    glFinish();
+    state_->Finish();
 }
 
 DrawCounts Device::EndFrame() {

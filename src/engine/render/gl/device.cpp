@@ -15,8 +15,8 @@ namespace {
 /// flush hands them triangles to fill. Flushing this often keeps both kinds busy.
 constexpr std::size_t kIndicesPerFlush = std::size_t{3} * 8000;
 
-/// How many flushed batches may wait to be filled. A software GL keeps the memory of as many as ever
-/// waited at once, and once 64 have, it fills only one at a time for good.
+/// How many flushed batches may wait to be filled. A software GL keeps the memory of as many as
+/// ever waited at once, and once 64 have, it fills only one at a time for good.
 constexpr std::size_t kMostBatchesWaiting = 4;
 
 /// A shader's compiled passes.
